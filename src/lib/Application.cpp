@@ -1,0 +1,52 @@
+#include "Application.h"
+
+#include "SysUtils.h"
+
+#include <exception>
+
+namespace {
+TApplication TheApplication;
+
+void ShowErrorBox(const std::string& Text, const std::string& Caption) {
+  MessageBoxA(GetActiveWindow(), Text.c_str(), Caption.c_str(), MB_OK | MB_ICONERROR);
+}
+}  // namespace
+
+TApplication* const Application = &TheApplication;
+
+TApplication::TApplication() : FReporter(ShowErrorBox) {}
+
+void TApplication::HandleException() {
+  std::string message;
+  try {
+    throw;
+  } catch (const Exception& e) {
+    message = e.Message();
+  } catch (const std::exception& e) {
+    message = e.what();
+  } catch (...) {
+    message = "Unknown exception";
+  }
+  FReporter(ReportText(message), FTitle);
+}
+
+void TApplication::SetReporter(TReporter Reporter) {
+  FReporter = Reporter ? std::move(Reporter) : TReporter(ShowErrorBox);
+}
+
+void TApplication::ProcessMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      FTerminated = true;
+      break;
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  PostQuitMessage(0);
+}

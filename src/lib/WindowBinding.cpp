@@ -1,0 +1,55 @@
+#include "WindowBinding.h"
+
+#include "Application.h"
+#include "SysUtils.h"
+
+LRESULT CALLBACK BoundWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+  if (Msg == WM_NCCREATE) {
+    auto* created = static_cast<TWindowTarget*>(
+        reinterpret_cast<const CREATESTRUCTA*>(LParam)->lpCreateParams);
+    created->FWindow = Window;
+    SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+  }
+  auto* target = reinterpret_cast<TWindowTarget*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+  if (!target) return DefWindowProcA(Window, Msg, WParam, LParam);
+  if (Msg == WM_NCDESTROY) SetWindowLongPtrA(Window, GWLP_USERDATA, 0);
+
+  TMessage message{Msg, WParam, LParam, 0};
+  try {
+    target->WndProc(message);
+  } catch (...) {
+    Application->HandleException();
+  }
+  return message.Result;
+}
+
+void TWindowDeleter::operator()(HWND Window) const {
+  if (!Window) return;
+  SetWindowLongPtrA(Window, GWLP_USERDATA, 0);
+  DestroyWindow(Window);
+}
+
+void RegisterBoundClass(const char* ClassName, UINT Style, HBRUSH Background, HICON Icon) {
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = Style;
+  windowClass.lpfnWndProc = BoundWindowProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hIcon = Icon;
+  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  windowClass.hbrBackground = Background;
+  windowClass.lpszClassName = ClassName;
+  if (!RegisterClassExA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    throw Exception::CreateFmt("Cannot register window class %s, system error %lu", ClassName,
+                               GetLastError());
+}
+
+TWindowHandle CreateBoundWindow(TWindowTarget& Target, const TWindowSpec& Spec) {
+  HWND window = CreateWindowExA(Spec.ExStyle, Spec.ClassName, Spec.Caption, Spec.Style, Spec.X,
+                                Spec.Y, Spec.Width, Spec.Height, Spec.Parent, Spec.Menu,
+                                GetModuleHandleA(nullptr), &Target);
+  if (!window)
+    throw Exception::CreateFmt("Cannot create window of class %s, system error %lu",
+                               Spec.ClassName, GetLastError());
+  return TWindowHandle(window);
+}
