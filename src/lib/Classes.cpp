@@ -8,7 +8,8 @@ void Free(TObject* Obj) {
   delete Obj;
 }
 
-TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
+TComponent::TComponent(TComponent* AOwner)
+    : FOwner(AOwner), FDesigning(AOwner && AOwner->IsDesigning()) {
   if (FOwner) FOwner->Insert(this);
 }
 

@@ -53,8 +53,9 @@ public:
   TComponent* Owner() const { return FOwner; }
   const std::vector<TComponent*>& Components() const { return FComponents; }
 
+  // Set while the component lives in a form designer, never at run time. A
+  // component takes the state of its owner when it is made.
   bool IsDesigning() const { return FDesigning; }
-  // Only a form designer sets this; it must be set before AfterConstruction.
   void SetDesigning(bool Value) { FDesigning = Value; }
 
 private:
@@ -63,5 +64,5 @@ private:
 
   TComponent* FOwner;
   std::vector<TComponent*> FComponents;
-  bool FDesigning = false;
+  bool FDesigning;
 };

@@ -65,6 +65,14 @@ TEST_F(ComponentTest, OwnedComponentsOfOwnedComponentsGoToo) {
                                                "destroy child"}));
 }
 
+TEST_F(ComponentTest, ComponentTakesTheDesignStateOfItsOwner) {
+  TComponent designer(nullptr);
+  designer.SetDesigning(true);
+  TComponent running(nullptr);
+  EXPECT_TRUE(New<TTraced>(&designer, "a")->IsDesigning());
+  EXPECT_FALSE(New<TTraced>(&running, "b")->IsDesigning());
+}
+
 TEST_F(ComponentTest, FreeOfNullDoesNothing) {
   Free(nullptr);
   EXPECT_TRUE(Journal.empty());
