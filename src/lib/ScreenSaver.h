@@ -1,0 +1,4 @@
+#pragma once
+
+// True while a screen saver is running.
+bool IsScreenSaverRunning();
