@@ -106,7 +106,10 @@ void TacCustomTimer::BeforeDestruction() {
   TacHandleComponent::BeforeDestruction();
 }
 
-void TacCustomTimer::DoTimer() { ++FTicks; }
+void TacCustomTimer::DoTimer() {
+  // The count wraps: unsigned arithmetic keeps the overflow defined.
+  FTicks = static_cast<std::int32_t>(static_cast<std::uint32_t>(FTicks) + 1u);
+}
 
 bool TacCustomTimer::IsActive() const { return Active(); }
 
