@@ -16,6 +16,15 @@ TApplication* const Application = &TheApplication;
 
 TApplication::TApplication() : FReporter(ShowErrorBox) {}
 
+void TApplication::Minimize() {
+  ShowWindow(FMainWindow, SW_MINIMIZE);
+  Raise(FOnMinimize, this);
+}
+
+void TApplication::Restore() {
+  if (IsIconic(FMainWindow)) ShowWindow(FMainWindow, SW_RESTORE);
+}
+
 void TApplication::HandleException() {
   std::string message;
   try {

@@ -2,12 +2,14 @@
 // handlers, and the main thread's message pump.
 #pragma once
 
+#include "Classes.h"
+
 #include <windows.h>
 
 #include <functional>
 #include <string>
 
-class TApplication {
+class TApplication : public TObject {
 public:
   using TReporter = std::function<void(const std::string& Text, const std::string& Caption)>;
 
@@ -24,6 +26,16 @@ public:
 
   HWND MainWindow() const { return FMainWindow; }
   void SetMainWindow(HWND Value) { FMainWindow = Value; }
+
+  // Minimizes the main window, then raises OnMinimize (where a tray icon may
+  // hide it).
+  void Minimize();
+  // Takes the main window out of the minimized state; nothing when it is not
+  // minimized.
+  void Restore();
+
+  const TNotifyEvent& OnMinimize() const { return FOnMinimize; }
+  void SetOnMinimize(TNotifyEvent Value) { FOnMinimize = std::move(Value); }
 
   // Reports the exception being handled: call it inside a catch block only.
   void HandleException();
@@ -42,6 +54,7 @@ private:
   bool FTerminated = false;
   HWND FMainWindow = nullptr;
   TReporter FReporter;
+  TNotifyEvent FOnMinimize;
 };
 
 extern TApplication* const Application;

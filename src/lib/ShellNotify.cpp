@@ -1,0 +1,6 @@
+#include "ShellNotify.h"
+
+TShellNotifyIcon& ShellNotifyIcon() {
+  static TShellNotifyIcon notify = Shell_NotifyIconA;
+  return notify;
+}

@@ -1,0 +1,3 @@
+hushvale_test(shell_tests
+  SOURCES ComInitializationTest.cpp MenusTest.cpp TrayIconTest.cpp
+  LIBS hv_lib)
