@@ -1,0 +1,12 @@
+// The texts of the stamped sound notices, from given date and time parts.
+#pragma once
+
+#include <string>
+
+// "dd/mm/yyyy - hh:mm - ": day, month, hours and minutes in two digits, the
+// year in as many as it has; always this order and a 24-hour clock, whatever
+// the user's locale says.
+std::string TimeStampOf(int Year, int Month, int Day, int Hour, int Minute);
+
+// The stamp followed directly by the sentence of a mute or an unmute.
+std::string SoundNoticeText(const std::string& Stamp, bool Muted);
