@@ -14,7 +14,7 @@ void TacAwayDetector::NotifyActivity(std::uint32_t TickCount) {
 }
 
 void TacAwayDetector::DetectActivity() {
-  TPoint position;
+  TPoint position{0, 0};
   const bool known = FInput.CursorPos(position);
   if (known && (position.X != FLastCursorPos.X || position.Y != FLastCursorPos.Y)) {
     FLastCursorPos = position;

@@ -3,15 +3,11 @@
 #pragma once
 
 #include "lib/Classes.h"
+#include "lib/Types.h"
 #include "timers/acTimerMath.h"
 
 #include <cstdint>
 #include <functional>
-
-struct TPoint {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-};
 
 struct TacAwayInput {
   std::function<std::uint32_t()> TickCount;
@@ -69,7 +65,7 @@ private:
   TNotifyEvent FOnSleep;
   TNotifyEvent FOnAwake;
   TNotifyEvent FOnActiveTimer;
-  TPoint FLastCursorPos;
+  TPoint FLastCursorPos{0, 0};
   std::uint32_t FLastActivity = 0;
   bool FSleeping = false;
   bool FScreenSaverActive = false;

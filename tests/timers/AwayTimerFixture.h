@@ -13,7 +13,7 @@
 
 struct TFakeMachine {
   std::uint32_t Tick = 5000;
-  TPoint Cursor;
+  TPoint Cursor{0, 0};
 
   TacAwayInput Input() {
     return {

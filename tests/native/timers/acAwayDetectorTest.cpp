@@ -9,7 +9,7 @@ namespace {
 
 struct TFakeMachine {
   std::uint32_t Tick = 0;
-  TPoint Cursor;
+  TPoint Cursor{0, 0};
   bool CursorKnown = true;
   bool ScreenSaver = false;
   int ScreenSaverQueries = 0;
