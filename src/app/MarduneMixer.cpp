@@ -18,7 +18,9 @@ namespace {
 const HRESULT EndpointNotFound = HRESULT_FROM_WIN32(ERROR_NOT_FOUND);
 
 // The mixer device identifier stands where the functions take a handle.
-HMIXEROBJ MixerObject(UINT Mixer) { return reinterpret_cast<HMIXEROBJ>(static_cast<UINT_PTR>(Mixer)); }
+HMIXEROBJ MixerObject(UINT Mixer) {
+  return reinterpret_cast<HMIXEROBJ>(static_cast<UINT_PTR>(Mixer));
+}
 
 void SetMixerMuteValue(bool Mute) {
   MIXERCONTROLA control;
@@ -34,8 +36,8 @@ void SetMixerMuteValue(bool Mute) {
     details.cMultipleItems = 0;
     details.cbDetails = sizeof value;
     details.paDetails = &value;
-    result = MasterVolumeApi().SetControlDetails(MixerObject(0), &details,
-                                                 MIXER_OBJECTF_MIXER | MIXER_SETCONTROLDETAILSF_VALUE);
+    result = MasterVolumeApi().SetControlDetails(
+        MixerObject(0), &details, MIXER_OBJECTF_MIXER | MIXER_SETCONTROLDETAILSF_VALUE);
   }
   if (result != MMSYSERR_NOERROR)
     throw Exception::CreateFmt("SetMasterMuteValue failure, multimedia system error #%d",

@@ -13,5 +13,6 @@ std::string TimeStampOf(int Year, int Month, int Day, int Hour, int Minute) {
 }
 
 std::string SoundNoticeText(const std::string& Stamp, bool Muted) {
-  return Stamp + (Muted ? " Hushvale has turned the sound OFF" : " Hushvale has turned the sound ON");
+  return Stamp +
+         (Muted ? " Hushvale has turned the sound OFF" : " Hushvale has turned the sound ON");
 }

@@ -13,7 +13,7 @@
 enum class TClockBorder : std::uint8_t { cbNone, cbSingle, cbRaised, cbLowered };
 
 class TrmCustomClock : public TGraphicControl {
- public:
+public:
   explicit TrmCustomClock(TComponent* AOwner);
 
   void WndProc(TMessage& Message) override;
@@ -22,7 +22,7 @@ class TrmCustomClock : public TGraphicControl {
   // none and leaves both as they are.
   void GetBorderColors(TColor& UpperLeft, TColor& LowerRight) const;
 
- protected:
+protected:
   TClockBorder Border() const { return FBorder; }
   void SetBorder(TClockBorder Value);
   TColor FaceColor() const { return FFaceColor; }
@@ -34,7 +34,7 @@ class TrmCustomClock : public TGraphicControl {
 
   void Paint() override;
 
- private:
+private:
   void WMEraseBkgnd(TMessage& Message);
 
   TClockBorder FBorder = TClockBorder::cbSingle;
@@ -45,7 +45,7 @@ class TrmCustomClock : public TGraphicControl {
 };
 
 class TrmClock : public TrmCustomClock {
- public:
+public:
   using TrmCustomClock::TrmCustomClock;
 
   using TrmCustomClock::Border;

@@ -9,7 +9,7 @@ const char* const WinControlClass = "HushvaleWinControl";
 RECT ToRECT(const TRect& Rect) { return RECT{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom}; }
 
 class TPaintSession {
- public:
+public:
   explicit TPaintSession(HWND Window) : FWindow(Window), FDC(BeginPaint(Window, &FPaint)) {}
   TPaintSession(const TPaintSession&) = delete;
   TPaintSession& operator=(const TPaintSession&) = delete;
@@ -18,7 +18,7 @@ class TPaintSession {
   HDC DC() const { return FDC; }
   const RECT& Dirty() const { return FPaint.rcPaint; }
 
- private:
+private:
   HWND FWindow;
   PAINTSTRUCT FPaint{};
   HDC FDC;
@@ -26,7 +26,7 @@ class TPaintSession {
 
 // Origin and clipping changed for one control are undone before the next.
 class TSavedDC {
- public:
+public:
   explicit TSavedDC(HDC DC) : FDC(DC), FState(SaveDC(DC)) {}
   TSavedDC(const TSavedDC&) = delete;
   TSavedDC& operator=(const TSavedDC&) = delete;
@@ -34,7 +34,7 @@ class TSavedDC {
     if (FState) RestoreDC(FDC, FState);
   }
 
- private:
+private:
   HDC FDC;
   int FState;
 };

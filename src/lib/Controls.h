@@ -18,7 +18,7 @@ constexpr TControlStyle csOpaque = 0x1;
 class TWinControl;
 
 class TControl : public TComponent {
- public:
+public:
   explicit TControl(TComponent* AOwner) : TComponent(AOwner) {}
   ~TControl() override;
 
@@ -50,7 +50,7 @@ class TControl : public TComponent {
   // A control handles no message unless a derived class does; Result stays 0.
   virtual void WndProc(TMessage&) {}
 
- private:
+private:
   friend class TWinControl;
   void InvalidateParentArea(const TRect& Area, bool Erase) const;
 
@@ -63,7 +63,7 @@ class TControl : public TComponent {
 };
 
 class TGraphicControl : public TControl {
- public:
+public:
   explicit TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
   // Bound to the device context of a paint, with its origin at the control's
@@ -73,15 +73,15 @@ class TGraphicControl : public TControl {
   // WM_PAINT with a device context in WParam paints the control into it.
   void WndProc(TMessage& Message) override;
 
- protected:
+protected:
   virtual void Paint() = 0;
 
- private:
+private:
   TCanvas FCanvas;
 };
 
 class TWinControl : public TControl, public TWindowTarget {
- public:
+public:
   explicit TWinControl(TComponent* AOwner) : TControl(AOwner) {}
   ~TWinControl() override;
 
@@ -97,11 +97,11 @@ class TWinControl : public TControl, public TWindowTarget {
   void Invalidate() override;
   void WndProc(TMessage& Message) override;
 
- protected:
+protected:
   // How the window is made; a derived class adjusts the parameters first.
   virtual void CreateParams(TWindowSpec& Params);
 
- private:
+private:
   friend class TControl;
   void InsertControl(TControl* Control) { FControls.push_back(Control); }
   void RemoveControl(TControl* Control);

@@ -26,7 +26,7 @@ using TMemoryDC = std::unique_ptr<std::remove_pointer_t<HDC>, TMemoryDCDeleter>;
 // context and puts back whatever it displaced when it leaves that context, so
 // that an object is never deleted while selected.
 class TSelectedObject {
- public:
+public:
   TSelectedObject() = default;
   TSelectedObject(const TSelectedObject&) = delete;
   TSelectedObject& operator=(const TSelectedObject&) = delete;
@@ -51,7 +51,7 @@ class TSelectedObject {
     FObject = std::move(Object);
   }
 
- private:
+private:
   HDC FDC = nullptr;
   HGDIOBJ FDisplaced = nullptr;
   TGdiObject FObject;

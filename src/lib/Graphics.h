@@ -13,7 +13,7 @@ COLORREF ColorToRGB(TColor Color);
 
 // Lines and outlines: always solid.
 class TPen {
- public:
+public:
   TColor Color() const { return FColor; }
   void SetColor(TColor Value) { FColor = Value; }
   int Width() const { return FWidth; }
@@ -23,20 +23,20 @@ class TPen {
     return FColor == Other.FColor && FWidth == Other.FWidth;
   }
 
- private:
+private:
   TColor FColor = clBlack;
   int FWidth = 1;
 };
 
 // Fills: always solid.
 class TBrush {
- public:
+public:
   TColor Color() const { return FColor; }
   void SetColor(TColor Value) { FColor = Value; }
 
   bool operator==(const TBrush& Other) const { return FColor == Other.FColor; }
 
- private:
+private:
   TColor FColor = 0xFFFFFF;
 };
 
@@ -44,7 +44,7 @@ class TBrush {
 // the GDI objects for them are made when a drawing operation needs them, and
 // everything selected is put back when the canvas lets go of the context.
 class TCanvas {
- public:
+public:
   TCanvas() = default;
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
@@ -63,7 +63,7 @@ class TCanvas {
   void MoveTo(int X, int Y);
   void LineTo(int X, int Y);
 
- private:
+private:
   HDC RequireHandle() const;
   void RequirePen();
   HBRUSH RequireBrush();
@@ -81,7 +81,7 @@ class TCanvas {
 // pixel hold every RGB colour exactly, in a quarter less fresh memory than four:
 // a paint that makes its picture anew spends most of its time on that memory.
 class TBitmap {
- public:
+public:
   TBitmap(int Width, int Height);
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
@@ -90,7 +90,7 @@ class TBitmap {
   int Height() const { return FHeight; }
   TCanvas& Canvas() { return FCanvas; }
 
- private:
+private:
   int FWidth;
   int FHeight;
   TMemoryDC FDC;

@@ -24,7 +24,8 @@ void TMenuItem::SetDefault(bool Value) {
 }
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), FHandle(CreatePopupMenu()) {
-  if (!FHandle) throw Exception::CreateFmt("Cannot create popup menu, system error %lu", GetLastError());
+  if (!FHandle)
+    throw Exception::CreateFmt("Cannot create popup menu, system error %lu", GetLastError());
 }
 
 TMenuItem* TPopupMenu::Add(const std::string& Caption) {

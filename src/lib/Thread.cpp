@@ -5,7 +5,8 @@
 TThread::TThread(bool CreateSuspended) : FSuspended(true) {
   DWORD id = 0;
   FHandle.reset(CreateThread(nullptr, 0, ThreadProc, this, CREATE_SUSPENDED, &id));
-  if (!FHandle) throw Exception::CreateFmt("Thread creation error: system error %lu", GetLastError());
+  if (!FHandle)
+    throw Exception::CreateFmt("Thread creation error: system error %lu", GetLastError());
   if (!CreateSuspended) Resume();
 }
 

@@ -14,7 +14,8 @@ class TacObjectList {
 public:
   // Appends Item unless it is null or already listed.
   void Add(T* Item) {
-    if (Item && std::find(FItems.begin(), FItems.end(), Item) == FItems.end()) FItems.push_back(Item);
+    if (Item && std::find(FItems.begin(), FItems.end(), Item) == FItems.end())
+      FItems.push_back(Item);
   }
   // Takes Item out by identity, freeing it only when asked to; an item not
   // listed is ignored.

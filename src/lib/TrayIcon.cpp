@@ -35,10 +35,18 @@ void CopyText(char (&Target)[N], const std::string& Text) {
 DWORD BalloonFlags(const TacWin2kInfoBalloon& Balloon) {
   DWORD flags = NIIF_NONE;
   switch (Balloon.Icon()) {
-    case TBalloonIcon::iiNone: flags = NIIF_NONE; break;
-    case TBalloonIcon::iiInfo: flags = NIIF_INFO; break;
-    case TBalloonIcon::iiWarning: flags = NIIF_WARNING; break;
-    case TBalloonIcon::iiError: flags = NIIF_ERROR; break;
+    case TBalloonIcon::iiNone:
+      flags = NIIF_NONE;
+      break;
+    case TBalloonIcon::iiInfo:
+      flags = NIIF_INFO;
+      break;
+    case TBalloonIcon::iiWarning:
+      flags = NIIF_WARNING;
+      break;
+    case TBalloonIcon::iiError:
+      flags = NIIF_ERROR;
+      break;
   }
   if (Balloon.NoSound()) flags |= NIIF_NOSOUND;
   return flags;
@@ -51,7 +59,8 @@ void HideMainWindow() { ShowWindow(Application->MainWindow(), SW_HIDE); }
 }  // namespace
 
 TacTrayIcon::TacTrayIcon(TComponent* AOwner)
-    : TacHandleComponent(AOwner), FIcon(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION))) {
+    : TacHandleComponent(AOwner),
+      FIcon(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION))) {
   SendIconData(NIM_ADD, false);
   Application->SetOnMinimize([this](TObject*) {
     if (FOptions & oMinimizeToTray) HideMainWindow();

@@ -5,8 +5,8 @@
 
 LRESULT CALLBACK BoundWindowProc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
   if (Msg == WM_NCCREATE) {
-    auto* created = static_cast<TWindowTarget*>(
-        reinterpret_cast<const CREATESTRUCTA*>(LParam)->lpCreateParams);
+    auto* created =
+        static_cast<TWindowTarget*>(reinterpret_cast<const CREATESTRUCTA*>(LParam)->lpCreateParams);
     created->FWindow = Window;
     SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
   }
@@ -49,7 +49,7 @@ TWindowHandle CreateBoundWindow(TWindowTarget& Target, const TWindowSpec& Spec) 
                                 Spec.Y, Spec.Width, Spec.Height, Spec.Parent, Spec.Menu,
                                 GetModuleHandleA(nullptr), &Target);
   if (!window)
-    throw Exception::CreateFmt("Cannot create window of class %s, system error %lu",
-                               Spec.ClassName, GetLastError());
+    throw Exception::CreateFmt("Cannot create window of class %s, system error %lu", Spec.ClassName,
+                               GetLastError());
   return TWindowHandle(window);
 }

@@ -27,7 +27,8 @@ TacCustomAwayTimer::TacCustomAwayTimer(TComponent* AOwner, TacAwayInput Input)
   NotifyActivity(CurrentTickCount());
   HookedAwayTimer = this;
   // A failed hook leaves only the cursor as a sign of input.
-  KeyboardHook.reset(SetWindowsHookExA(WH_KEYBOARD, KeyboardHookProc, nullptr, GetCurrentThreadId()));
+  KeyboardHook.reset(
+      SetWindowsHookExA(WH_KEYBOARD, KeyboardHookProc, nullptr, GetCurrentThreadId()));
 }
 
 TacCustomAwayTimer::~TacCustomAwayTimer() {

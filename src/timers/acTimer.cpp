@@ -127,8 +127,8 @@ void TacCustomTimer::WndProc(TMessage& Message) {
 TacCustomAccurateTimer::TacCustomAccurateTimer(TComponent* AOwner) : TacCustomTimer(AOwner) {}
 
 void TacCustomAccurateTimer::AddElapsed(std::uint32_t Milliseconds) {
-  const TElapsedStep step = AccumulateElapsed(FElapsed.load(std::memory_order_relaxed),
-                                              Milliseconds, MonitorInterval());
+  const TElapsedStep step =
+      AccumulateElapsed(FElapsed.load(std::memory_order_relaxed), Milliseconds, MonitorInterval());
   FElapsed.store(step.Elapsed, std::memory_order_relaxed);
   if (step.Due) PostTick();
 }

@@ -12,7 +12,9 @@
 
 namespace {
 
-HMIXEROBJ MixerObject(UINT Mixer) { return reinterpret_cast<HMIXEROBJ>(static_cast<UINT_PTR>(Mixer)); }
+HMIXEROBJ MixerObject(UINT Mixer) {
+  return reinterpret_cast<HMIXEROBJ>(static_cast<UINT_PTR>(Mixer));
+}
 
 // No mixer device has this identifier.
 const UINT NoSuchMixer = 1000;
@@ -64,7 +66,9 @@ protected:
   void TearDown() override { MasterVolumeApi() = FSaved; }
 
   void EndpointOpenGives(HRESULT Result) {
-    MasterVolumeApi().OpenEndpointVolume = [Result](TComPtr<IAudioEndpointVolume>&) { return Result; };
+    MasterVolumeApi().OpenEndpointVolume = [Result](TComPtr<IAudioEndpointVolume>&) {
+      return Result;
+    };
   }
 
   TComInitialization Com;
@@ -102,8 +106,8 @@ TEST_F(MasterVolumeTest, InvalidMixerGivesTheMixersOwnError) {
   MIXERLINEA line{};
   line.cbStruct = sizeof line;
   line.dwComponentType = MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
-  const MMRESULT expected = mixerGetLineInfoA(MixerObject(NoSuchMixer), &line,
-                                              MIXER_OBJECTF_MIXER | MIXER_GETLINEINFOF_COMPONENTTYPE);
+  const MMRESULT expected = mixerGetLineInfoA(
+      MixerObject(NoSuchMixer), &line, MIXER_OBJECTF_MIXER | MIXER_GETLINEINFOF_COMPONENTTYPE);
   ASSERT_NE(expected, 0u);
 
   MIXERCONTROLA control;
@@ -121,7 +125,8 @@ TEST_F(MasterVolumeTest, MixerFailureIsRaisedWithTheMixersErrorNumber) {
   ASSERT_NE(expected, 0u);
 
   EXPECT_EQ(MuteFailure([] { SetMasterMuteValue(true); }),
-            Format("SetMasterMuteValue failure, multimedia system error #%d", static_cast<int>(expected)));
+            Format("SetMasterMuteValue failure, multimedia system error #%d",
+                   static_cast<int>(expected)));
   EXPECT_TRUE(SetValues.empty());
 }
 
@@ -134,7 +139,8 @@ struct MixerPathCase {
 
 void PrintTo(const MixerPathCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-class MixerPathTest : public MasterVolumeTest, public ::testing::WithParamInterface<MixerPathCase> {};
+class MixerPathTest : public MasterVolumeTest,
+                      public ::testing::WithParamInterface<MixerPathCase> {};
 
 TEST_P(MixerPathTest, WithoutAnEndpointTheMixerSetsAllBitsToMuteAndNoneToUnmute) {
   EndpointOpenGives(GetParam().Unavailable);
@@ -152,11 +158,14 @@ TEST_P(MixerPathTest, WithoutAnEndpointTheMixerSetsAllBitsToMuteAndNoneToUnmute)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MixerPathTest,
-    ::testing::Values(MixerPathCase{REGDB_E_CLASSNOTREG, true, -1, "NoEndpointApiMute"},
-                      MixerPathCase{REGDB_E_CLASSNOTREG, false, 0, "NoEndpointApiUnmute"},
-                      MixerPathCase{HRESULT_FROM_WIN32(ERROR_NOT_FOUND), true, -1, "NoEndpointMute"},
-                      MixerPathCase{HRESULT_FROM_WIN32(ERROR_NOT_FOUND), false, 0, "NoEndpointUnmute"}),
-    [](const ::testing::TestParamInfo<MixerPathCase>& Info) { return std::string(Info.param.Name); });
+    ::testing::Values(
+        MixerPathCase{REGDB_E_CLASSNOTREG, true, -1, "NoEndpointApiMute"},
+        MixerPathCase{REGDB_E_CLASSNOTREG, false, 0, "NoEndpointApiUnmute"},
+        MixerPathCase{HRESULT_FROM_WIN32(ERROR_NOT_FOUND), true, -1, "NoEndpointMute"},
+        MixerPathCase{HRESULT_FROM_WIN32(ERROR_NOT_FOUND), false, 0, "NoEndpointUnmute"}),
+    [](const ::testing::TestParamInfo<MixerPathCase>& Info) {
+      return std::string(Info.param.Name);
+    });
 
 TEST_F(MasterVolumeTest, EveryMixerCallLooksTheControlUpAgain) {
   EndpointOpenGives(REGDB_E_CLASSNOTREG);
@@ -208,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, FailingMixerStepTest,
     ::testing::Values(
         FailingStepCase{11, 0, 0, 0, 0, "SetMasterMuteValue failure, multimedia system error #11"},
-        FailingStepCase{0, 1024, 0, 1, 0, "SetMasterMuteValue failure, multimedia system error #1024"},
+        FailingStepCase{0, 1024, 0, 1, 0,
+                        "SetMasterMuteValue failure, multimedia system error #1024"},
         FailingStepCase{0, 0, 5, 1, 1, "SetMasterMuteValue failure, multimedia system error #5"}));
 
 class EndpointPathTest : public MasterVolumeTest, public ::testing::WithParamInterface<bool> {};

@@ -17,7 +17,7 @@ TTime At(int Hour, int Min, int Sec = 0, int MSec = 0) { return EncodeTime(Hour,
 // The main window's clock by default; each paint goes into a picture of the
 // clock's size that starts out magenta, so that an unpainted pixel shows.
 class ClockPictureTest : public ::testing::Test {
- protected:
+protected:
   ClockPictureTest() : Owner(nullptr), Clock(New<TrmClock>(&Owner)) {
     Clock->SetBounds(32, 8, 157, 161);
     Clock->SetBorder(TClockBorder::cbNone);

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A clock on a shown parent window, with nothing left to paint.
 class ClockRepaintTest : public ::testing::Test {
- protected:
+protected:
   ClockRepaintTest() : Owner(nullptr) {
     Parent = New<TWinControl>(&Owner);
     Parent->SetBounds(100, 100, 260, 240);

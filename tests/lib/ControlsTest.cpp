@@ -13,7 +13,7 @@ const TColor clRed = 0x0000FF;
 const COLORREF Magenta = RGB(255, 0, 255);
 
 class TProbeParent : public TWinControl {
- public:
+public:
   using TWinControl::TWinControl;
   int Erased = 0;
   int Painted = 0;
@@ -27,14 +27,14 @@ class TProbeParent : public TWinControl {
 
 // Fills more than its own area, so that clipping to its bounds shows.
 class TProbeControl : public TGraphicControl {
- public:
+public:
   TProbeControl(TComponent* AOwner, TControlStyle Style) : TGraphicControl(AOwner) {
     SetControlStyle(Style);
   }
   int Painted = 0;
   bool Fail = false;
 
- protected:
+protected:
   void Paint() override {
     ++Painted;
     if (Fail) throw Exception("paint failed");
@@ -44,20 +44,20 @@ class TProbeControl : public TGraphicControl {
 };
 
 class TWindowDC {
- public:
+public:
   explicit TWindowDC(HWND Window) : FWindow(Window), FDC(GetDC(Window)) {}
   TWindowDC(const TWindowDC&) = delete;
   TWindowDC& operator=(const TWindowDC&) = delete;
   ~TWindowDC() { ReleaseDC(FWindow, FDC); }
   COLORREF Pixel(int X, int Y) const { return GetPixel(FDC, X, Y); }
 
- private:
+private:
   HWND FWindow;
   HDC FDC;
 };
 
 class ControlsTest : public ::testing::Test {
- protected:
+protected:
   ControlsTest() : Owner(nullptr) {
     Parent = New<TProbeParent>(&Owner);
     Parent->SetBounds(100, 100, 240, 180);

@@ -12,7 +12,7 @@ const TColor clRed = 0x0000FF;
 const TColor clBlue = 0xFF0000;
 
 class CanvasTest : public ::testing::Test {
- protected:
+protected:
   CanvasTest() : Picture(24, 24), Canvas(Picture.Canvas()) {
     Canvas.Brush().SetColor(White);
     Canvas.FillRect(Rect(0, 0, 24, 24));

@@ -50,7 +50,8 @@ TEST(HandleComponentTest, AnswersQueryEndSessionWithOneAndDefaultsTheRest) {
   EXPECT_EQ(SendMessageA(probe->Handle(), WM_QUERYENDSESSION, 0, 0), 1);
   SendMessageA(probe->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("caption"));
   char text[16] = {};
-  EXPECT_EQ(SendMessageA(probe->Handle(), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)), 7);
+  EXPECT_EQ(SendMessageA(probe->Handle(), WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text)),
+            7);
   EXPECT_STREQ(text, "caption");
 }
 

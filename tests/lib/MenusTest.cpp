@@ -59,7 +59,8 @@ TEST(PopupMenuTest, DisabledItemIsGrayedAndEnabledAgain) {
   EXPECT_FALSE(item->Enabled());
   EXPECT_TRUE(GetMenuState(menu->Handle(), item->Command(), MF_BYCOMMAND) & MF_GRAYED);
   item->SetEnabled(true);
-  EXPECT_FALSE(GetMenuState(menu->Handle(), item->Command(), MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+  EXPECT_FALSE(GetMenuState(menu->Handle(), item->Command(), MF_BYCOMMAND) &
+               (MF_GRAYED | MF_DISABLED));
 }
 
 TEST(PopupMenuTest, OneDefaultItemAtATime) {

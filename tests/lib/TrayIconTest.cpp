@@ -131,7 +131,8 @@ TEST_F(TrayIconTest, LongHintIsCutToWhatTheNotificationAreaHolds) {
   TacTrayIcon* icon = MakeIcon();
   const std::string hint(200, 'h');
   icon->SetHint(hint);
-  EXPECT_EQ(std::string(Calls.back().Data.szTip), hint.substr(0, sizeof Calls.back().Data.szTip - 1));
+  EXPECT_EQ(std::string(Calls.back().Data.szTip),
+            hint.substr(0, sizeof Calls.back().Data.szTip - 1));
 }
 
 struct BalloonCase {
@@ -143,7 +144,8 @@ struct BalloonCase {
 
 void PrintTo(const BalloonCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-class TrayIconBalloonTest : public TrayIconTest, public ::testing::WithParamInterface<BalloonCase> {};
+class TrayIconBalloonTest : public TrayIconTest,
+                            public ::testing::WithParamInterface<BalloonCase> {};
 
 TEST_P(TrayIconBalloonTest, ShowBalloonSendsTheBalloonWithTheIconData) {
   TacTrayIcon* icon = MakeIcon();
@@ -173,11 +175,12 @@ TEST_P(TrayIconBalloonTest, ShowBalloonSendsTheBalloonWithTheIconData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Icons, TrayIconBalloonTest,
-    ::testing::Values(BalloonCase{TBalloonIcon::iiInfo, false, NIIF_INFO, "Info"},
-                      BalloonCase{TBalloonIcon::iiInfo, true, NIIF_INFO | NIIF_NOSOUND, "InfoNoSound"},
-                      BalloonCase{TBalloonIcon::iiNone, false, NIIF_NONE, "None"},
-                      BalloonCase{TBalloonIcon::iiWarning, false, NIIF_WARNING, "Warning"},
-                      BalloonCase{TBalloonIcon::iiError, true, NIIF_ERROR | NIIF_NOSOUND, "ErrorNoSound"}),
+    ::testing::Values(
+        BalloonCase{TBalloonIcon::iiInfo, false, NIIF_INFO, "Info"},
+        BalloonCase{TBalloonIcon::iiInfo, true, NIIF_INFO | NIIF_NOSOUND, "InfoNoSound"},
+        BalloonCase{TBalloonIcon::iiNone, false, NIIF_NONE, "None"},
+        BalloonCase{TBalloonIcon::iiWarning, false, NIIF_WARNING, "Warning"},
+        BalloonCase{TBalloonIcon::iiError, true, NIIF_ERROR | NIIF_NOSOUND, "ErrorNoSound"}),
     [](const ::testing::TestParamInfo<BalloonCase>& Info) { return std::string(Info.param.Name); });
 
 TEST_F(TrayIconTest, BalloonTextReachesTheNotificationAreaCutTo255Characters) {

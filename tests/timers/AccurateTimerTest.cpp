@@ -79,7 +79,8 @@ TEST_F(AccurateTimerTest, TickMessageRunsDoTimerOnceWhateverItsParameters) {
 
 TEST_F(AccurateTimerTest, ExceptionFromOnTimerIsReportedAndTheTimerGoesOnTicking) {
   std::vector<std::string> reports;
-  Application->SetReporter([&](const std::string& Text, const std::string&) { reports.push_back(Text); });
+  Application->SetReporter(
+      [&](const std::string& Text, const std::string&) { reports.push_back(Text); });
   auto* timer = New<TacCustomAccurateTimer>(Owner);
   timer->SetMonitorInterval(20);
   timer->SetOnTimer([](TObject*) { throw Exception("tick failed"); });

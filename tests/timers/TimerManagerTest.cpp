@@ -99,8 +99,8 @@ TEST_F(TimerManagerTest, TimersDueInOnePassTickInTheOrderOfRegistration) {
   auto* second = MakeTimer(10);
   Clock().RunPass(1010);
   Clock().RunPass(1020);
-  EXPECT_EQ(TakeQueuedTicks(),
-            (std::vector<HWND>{first->Handle(), second->Handle(), first->Handle(), second->Handle()}));
+  EXPECT_EQ(TakeQueuedTicks(), (std::vector<HWND>{first->Handle(), second->Handle(),
+                                                  first->Handle(), second->Handle()}));
 }
 
 TEST_F(TimerManagerTest, IntervalZeroTicksOnEveryPassAndStopsNobody) {
@@ -108,7 +108,8 @@ TEST_F(TimerManagerTest, IntervalZeroTicksOnEveryPassAndStopsNobody) {
   auto* other = MakeTimer(20);
   Clock().RunPass(1010);
   Clock().RunPass(1020);
-  EXPECT_EQ(TakeQueuedTicks(), (std::vector<HWND>{zero->Handle(), zero->Handle(), other->Handle()}));
+  EXPECT_EQ(TakeQueuedTicks(),
+            (std::vector<HWND>{zero->Handle(), zero->Handle(), other->Handle()}));
 }
 
 TEST_F(TimerManagerTest, TimerAddedTwiceIsServedOncePerPass) {

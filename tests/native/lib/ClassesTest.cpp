@@ -40,8 +40,7 @@ TEST_F(ComponentTest, OwnerFreesWhatItOwnsLastMadeFirst) {
     New<TTraced>(&owner, "b");
     Journal.clear();
   }
-  EXPECT_EQ(Journal,
-            (std::vector<std::string>{"before b", "destroy b", "before a", "destroy a"}));
+  EXPECT_EQ(Journal, (std::vector<std::string>{"before b", "destroy b", "before a", "destroy a"}));
 }
 
 TEST_F(ComponentTest, FreedComponentLeavesItsOwner) {

@@ -20,8 +20,7 @@ TEST_P(SleepLengthTest, WakesAtTheNextMultipleOfTen) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SleepLengthTest,
                          ::testing::Values(SleepCase{1007, 3}, SleepCase{1000, 10},
-                                           SleepCase{1009, 1}, SleepCase{1, 9},
-                                           SleepCase{0, 10},
+                                           SleepCase{1009, 1}, SleepCase{1, 9}, SleepCase{0, 10},
                                            // 2^32 - 1 ends in 5: the count is unsigned
                                            SleepCase{4294967295u, 5}));
 
@@ -53,14 +52,14 @@ TEST_P(AccumulateElapsedTest, TicksAtMostOnceAndKeepsTheRemainder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AccumulateElapsedTest,
-    ::testing::Values(ElapsedCase{80, 10, 100, false, 90},   // short of the interval
-                      ElapsedCase{90, 10, 100, true, 0},     // equality ticks
-                      ElapsedCase{95, 10, 100, true, 5},     // remainder carried over
-                      ElapsedCase{99, 0, 100, false, 99},    // nothing handed over
-                      ElapsedCase{0, 250, 100, true, 50},    // whole intervals dropped
-                      ElapsedCase{900, 10, 100, true, 10},   // interval lowered meanwhile
-                      ElapsedCase{50, 10, 1000, false, 60},  // interval raised meanwhile
-                      ElapsedCase{5, 10, 0, true, 0},        // interval 0 never divides
+    ::testing::Values(ElapsedCase{80, 10, 100, false, 90},           // short of the interval
+                      ElapsedCase{90, 10, 100, true, 0},             // equality ticks
+                      ElapsedCase{95, 10, 100, true, 5},             // remainder carried over
+                      ElapsedCase{99, 0, 100, false, 99},            // nothing handed over
+                      ElapsedCase{0, 250, 100, true, 50},            // whole intervals dropped
+                      ElapsedCase{900, 10, 100, true, 10},           // interval lowered meanwhile
+                      ElapsedCase{50, 10, 1000, false, 60},          // interval raised meanwhile
+                      ElapsedCase{5, 10, 0, true, 0},                // interval 0 never divides
                       ElapsedCase{4294967295u, 1, 100, false, 0}));  // sum wraps
 
 TEST(AccumulateElapsedTest, TicksOnEveryTenthHandoverOfTenMilliseconds) {
