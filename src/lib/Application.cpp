@@ -46,16 +46,7 @@ void TApplication::SetReporter(TReporter Reporter) {
 void TApplication::ProcessMessages() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      FTerminated = true;
-      break;
-    }
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
-}
-
-void TApplication::Terminate() {
-  FTerminated = true;
-  PostQuitMessage(0);
 }

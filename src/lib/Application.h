@@ -45,13 +45,9 @@ public:
   // Dispatches every message waiting in the calling thread's queue.
   void ProcessMessages();
 
-  void Terminate();
-  bool Terminated() const { return FTerminated; }
-
 private:
   std::string FTitle;
   bool FShowMainForm = true;
-  bool FTerminated = false;
   HWND FMainWindow = nullptr;
   TReporter FReporter;
   TNotifyEvent FOnMinimize;
