@@ -6,8 +6,6 @@ namespace {
 
 const char* const WinControlClass = "HushvaleWinControl";
 
-RECT ToRECT(const TRect& Rect) { return RECT{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom}; }
-
 class TPaintSession {
 public:
   explicit TPaintSession(HWND Window) : FWindow(Window), FDC(BeginPaint(Window, &FPaint)) {}

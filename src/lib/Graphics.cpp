@@ -4,10 +4,6 @@
 
 #include "SysUtils.h"
 
-namespace {
-RECT ToRECT(const TRect& Rect) { return RECT{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom}; }
-}  // namespace
-
 COLORREF ColorToRGB(TColor Color) {
   return IsSystemColor(Color) ? GetSysColor(SystemColorIndex(Color)) : Color;
 }

@@ -8,6 +8,8 @@
 #include "GdiObjects.h"
 #include "Types.h"
 
+inline RECT ToRECT(const TRect& Rect) { return RECT{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom}; }
+
 // The RGB value a colour is drawn in: system colours through the system's table.
 COLORREF ColorToRGB(TColor Color);
 
