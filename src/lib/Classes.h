@@ -58,6 +58,10 @@ public:
   bool IsDesigning() const { return FDesigning; }
   void SetDesigning(bool Value) { FDesigning = Value; }
 
+  // Runs once every component of the owner's form has been made and set up,
+  // in the order they were made, before the form's creation handler.
+  virtual void Loaded() {}
+
 private:
   void Insert(TComponent* Child);
   void Remove(TComponent* Child);
