@@ -50,3 +50,8 @@ void TApplication::ProcessMessages() {
     DispatchMessageA(&message);
   }
 }
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  PostQuitMessage(0);
+}

@@ -45,9 +45,14 @@ public:
   // Dispatches every message waiting in the calling thread's queue.
   void ProcessMessages();
 
+  // Asks the message loop to end and returns at once.
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+
 private:
   std::string FTitle;
   bool FShowMainForm = true;
+  bool FTerminated = false;
   HWND FMainWindow = nullptr;
   TReporter FReporter;
   TNotifyEvent FOnMinimize;
