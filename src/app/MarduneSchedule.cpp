@@ -1,5 +1,6 @@
 #include "MarduneSchedule.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -9,16 +10,21 @@ std::int64_t FloorMod(std::int64_t Value, std::int64_t Divisor) {
   return remainder < 0 ? remainder + Divisor : remainder;
 }
 
-// The second of the day that a set time shows in its editor.
+// The second of the day of a set time. The editors hold whole seconds, so the
+// nearest second takes up the rounding error of the fraction; a value that is
+// not a number or far out of range counts as midnight, as it decodes.
 std::int64_t SecondOfDay(TTime Value) {
-  std::uint16_t hour, min, sec, msec;
-  DecodeTime(Value, hour, min, sec, msec);
-  return (hour * 60 + min) * 60 + sec;
+  const double seconds = Value * SecsPerDay;
+  if (!(std::fabs(seconds) < 1e15)) return 0;
+  const auto nearest = static_cast<std::int64_t>(seconds < 0 ? seconds - 0.5 : seconds + 0.5);
+  return FloorMod(nearest, SecsPerDay);
 }
 
-// The last second no later than Now that falls on the given second of a day.
-TLocalSeconds LastComing(std::int64_t SecondOfDay, TLocalSeconds Now) {
-  return Now - FloorMod(Now - SecondOfDay, SecsPerDay);
+// How long ago, within the last day, a second of the day last came: 0 when it
+// is the present second.
+std::int64_t SecondsSince(std::int64_t SetSecond, std::int64_t NowOfDay) {
+  const std::int64_t ago = NowOfDay - SetSecond;
+  return ago < 0 ? ago + SecsPerDay : ago;
 }
 
 }  // namespace
@@ -38,14 +44,18 @@ std::vector<TScheduleEdge> TSoundSchedule::Step(TLocalSeconds Now, TTime Off, TT
   const bool started = FStarted;
   Start(Now);
   std::vector<TScheduleEdge> due;
-  if (!started || Now <= previous || Off == On) return due;
+  if (!started || Off == On) return due;
 
-  const TLocalSeconds offCame = LastComing(SecondOfDay(Off), Now);
-  const TLocalSeconds onCame = LastComing(SecondOfDay(On), Now);
-  const bool offDue = offCame > previous;
-  const bool onDue = onCame > previous;
+  // A set second is due when it came after the previous tick's second, that
+  // is less than the interval ago; a clock put back leaves no interval.
+  const std::int64_t interval = Now - previous;
+  const std::int64_t nowOfDay = FloorMod(Now, SecsPerDay);
+  const std::int64_t offAgo = SecondsSince(SecondOfDay(Off), nowOfDay);
+  const std::int64_t onAgo = SecondsSince(SecondOfDay(On), nowOfDay);
+  const bool offDue = offAgo < interval;
+  const bool onDue = onAgo < interval;
   // Both in one interval: the one that came later runs last, so that it holds.
-  if (offDue && onDue && onCame < offCame) {
+  if (offDue && onDue && onAgo > offAgo) {
     due = {TScheduleEdge::seSoundOn, TScheduleEdge::seSoundOff};
   } else {
     if (offDue) due.push_back(TScheduleEdge::seSoundOff);
