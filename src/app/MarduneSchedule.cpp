@@ -12,7 +12,7 @@ std::int64_t FloorMod(std::int64_t Value, std::int64_t Divisor) {
 
 // The second of the day of a set time. The editors hold whole seconds, so the
 // nearest second takes up the rounding error of the fraction; a value that is
-// not a number or far out of range counts as midnight, as it decodes.
+// no finite time counts as midnight.
 std::int64_t SecondOfDay(TTime Value) {
   const double seconds = Value * SecsPerDay;
   if (!(std::fabs(seconds) < 1e15)) return 0;
