@@ -112,19 +112,12 @@ bool IsBlank(char C) { return C == ' ' || C == '\t'; }
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 char LowerAscii(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; }
 
-std::string TrimLeft(const std::string& Text) {
-  std::size_t first = 0;
-  while (first < Text.size() && IsBlank(Text[first])) ++first;
-  return Text.substr(first);
+std::string Trim(const std::string& Text) {
+  std::size_t first = 0, last = Text.size();
+  while (first < last && IsBlank(Text[first])) ++first;
+  while (last > first && IsBlank(Text[last - 1])) --last;
+  return Text.substr(first, last - first);
 }
-
-std::string TrimRight(const std::string& Text) {
-  std::size_t last = Text.size();
-  while (last > 0 && IsBlank(Text[last - 1])) --last;
-  return Text.substr(0, last);
-}
-
-std::string Trim(const std::string& Text) { return TrimLeft(TrimRight(Text)); }
 
 bool SameText(const std::string& Text, std::size_t Pos, const std::string& Word) {
   if (Word.empty() || Pos + Word.size() > Text.size()) return false;
@@ -166,23 +159,13 @@ bool TakeMarker(std::string& Text, const std::vector<TMarker>& Markers, bool& Af
   return false;
 }
 
-// The fields of the pattern without its markers, and without the blanks that
-// separated them from the time.
+// The fields of the pattern without its markers. The blanks that separated a
+// marker from the time stay: a literal's blanks may match none.
 TTokens BodyOf(const TTokens& Tokens) {
   TTokens body;
   for (const TToken& token : Tokens)
     if (token.Field != TField::Marker && token.Field != TField::MarkerFirstChar)
       body.push_back(token);
-  while (!body.empty() && body.front().Field == TField::Literal) {
-    body.front().Text = TrimLeft(body.front().Text);
-    if (!body.front().Text.empty()) break;
-    body.erase(body.begin());
-  }
-  while (!body.empty() && body.back().Field == TField::Literal) {
-    body.back().Text = TrimRight(body.back().Text);
-    if (!body.back().Text.empty()) break;
-    body.pop_back();
-  }
   return body;
 }
 
