@@ -80,7 +80,7 @@ double TChildProcess::CpuMilliseconds() const {
   return Milliseconds(kernel) + Milliseconds(user);
 }
 
-SIZE_T TChildProcess::PrivateBytes() const {
+SIZE_T TChildProcess::PrivateUsage() const {
   PROCESS_MEMORY_COUNTERS_EX counters{};
   counters.cb = sizeof counters;
   if (!GetProcessMemoryInfo(FProcess.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
@@ -88,6 +88,16 @@ SIZE_T TChildProcess::PrivateBytes() const {
     throw std::runtime_error("cannot read the process memory, system error " +
                              std::to_string(GetLastError()));
   return counters.PrivateUsage;
+}
+
+SIZE_T TChildProcess::CommittedPrivateBytes() const {
+  SIZE_T total = 0;
+  MEMORY_BASIC_INFORMATION region;
+  for (const char* address = nullptr;
+       VirtualQueryEx(FProcess.get(), address, &region, sizeof region) == sizeof region;
+       address = static_cast<const char*>(region.BaseAddress) + region.RegionSize)
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+  return total;
 }
 
 std::string TChildProcess::End() {

@@ -23,8 +23,12 @@ public:
 
   // User plus kernel time of the whole process so far, in milliseconds.
   double CpuMilliseconds() const;
-  // Memory committed to this process alone.
-  SIZE_T PrivateBytes() const;
+  // Memory committed to this process alone, as the system counts it
+  // (PrivateUsage); Wine leaves it at zero.
+  SIZE_T PrivateUsage() const;
+  // The same summed over the process's address space: its committed regions
+  // that are neither an image nor a mapped file.
+  SIZE_T CommittedPrivateBytes() const;
 
   // Ends the process as gently as it lets itself be ended: WM_CLOSE to its
   // windows of the close class, then WM_QUIT to its main thread, and
