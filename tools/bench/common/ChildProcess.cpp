@@ -2,7 +2,9 @@
 
 #include <psapi.h>
 #include <tlhelp32.h>
+#include <winternl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -11,11 +13,33 @@ namespace {
 
 const DWORD EndWaitMs = 5000;
 
+const NTSTATUS InfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
+
 double Milliseconds(const FILETIME& Time) {
   ULARGE_INTEGER value;
   value.LowPart = Time.dwLowDateTime;
   value.HighPart = Time.dwHighDateTime;
   return static_cast<double>(value.QuadPart) / 10000.0;
+}
+
+double Milliseconds(const LARGE_INTEGER& Time) {
+  return static_cast<double>(Time.QuadPart) / 10000.0;
+}
+
+std::vector<char> ProcessList() {
+  std::vector<char> list(256 * 1024);
+  for (;;) {
+    ULONG needed = 0;
+    const NTSTATUS status = NtQuerySystemInformation(SystemProcessInformation, list.data(),
+                                                     static_cast<ULONG>(list.size()), &needed);
+    if (status == InfoLengthMismatch) {
+      list.resize(std::max<size_t>(list.size() * 2, needed));
+      continue;
+    }
+    if (status < 0)
+      throw std::runtime_error("cannot list the processes, status " + std::to_string(status));
+    return list;
+  }
 }
 
 std::string FolderOf(const std::string& Path) {
@@ -78,6 +102,18 @@ double TChildProcess::CpuMilliseconds() const {
     throw std::runtime_error("cannot read the process times, system error " +
                              std::to_string(GetLastError()));
   return Milliseconds(kernel) + Milliseconds(user);
+}
+
+double TChildProcess::ListedCpuMilliseconds() const {
+  const std::vector<char> list = ProcessList();
+  for (size_t offset = 0;;) {
+    const auto* entry = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(list.data() + offset);
+    if (reinterpret_cast<ULONG_PTR>(entry->UniqueProcessId) == FProcessId)
+      return Milliseconds(entry->UserTime) + Milliseconds(entry->KernelTime);
+    if (entry->NextEntryOffset == 0)
+      throw std::runtime_error("process " + std::to_string(FProcessId) + " is not listed");
+    offset += entry->NextEntryOffset;
+  }
 }
 
 SIZE_T TChildProcess::PrivateUsage() const {

@@ -21,8 +21,12 @@ public:
   bool WaitUntilIdle(DWORD TimeoutMs) const;
   bool Running() const;
 
-  // User plus kernel time of the whole process so far, in milliseconds.
+  // User plus kernel time of the whole process so far, in milliseconds, as
+  // GetProcessTimes tells it. Wine's answer for another process hardly moves.
   double CpuMilliseconds() const;
+  // The same from the system's list of processes (NtQuerySystemInformation),
+  // which Wine fills from the host's counters of the process.
+  double ListedCpuMilliseconds() const;
   // Memory committed to this process alone, as the system counts it
   // (PrivateUsage); Wine leaves it at zero.
   SIZE_T PrivateUsage() const;

@@ -9,11 +9,19 @@ void RequireNoInstance(const std::string& ExePath) {
     throw std::runtime_error(BaseName(ExePath) + " is already running");
 }
 
+namespace {
 bool ReportLeftovers(const std::string& ExePath) {
   const int left = CountProcessesNamed(BaseName(ExePath));
   if (left == 0) return true;
   std::printf("error: %d instance(s) of %s left running\n", left, BaseName(ExePath).c_str());
   return false;
+}
+}  // namespace
+
+bool NoneLeftRunning(const TRunnerOptions& Options) {
+  const bool hushvale = ReportLeftovers(Options.Hushvale);
+  const bool floor = ReportLeftovers(Options.Floor);
+  return hushvale && floor;
 }
 
 void WaitUntilIdle(const TChildProcess& Child, const std::string& ExePath) {

@@ -14,8 +14,9 @@ const DWORD IdleTimeoutMs = 30000;
 // Throws when the program already runs: its single-instance guard would end
 // the one we start at once.
 void RequireNoInstance(const std::string& ExePath);
-// Prints an error line and returns false when an instance is left over.
-bool ReportLeftovers(const std::string& ExePath);
+// Prints an error line for each of the two programs that has an instance
+// left over, and returns whether none has.
+bool NoneLeftRunning(const TRunnerOptions& Options);
 
 // Waits until a started program is idle; throws when it ends or hangs first.
 void WaitUntilIdle(const TChildProcess& Child, const std::string& ExePath);

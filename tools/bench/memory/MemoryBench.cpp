@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     std::printf("memory hushvale private KiB: %.0f (%s)\n", memory.HushvaleBytes / 1024,
                 memory.Source);
     PrintRatio("memory", memory.HushvaleBytes, memory.FloorBytes, 1.5);
-    return ReportLeftovers(options.Hushvale) ? 0 : 1;
+    return NoneLeftRunning(options) ? 0 : 1;
   } catch (const std::exception& e) {
     std::printf("error: %s\n", e.what());
     return 1;

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
       std::printf("note: no icon seen in the notification area; measured to input idle\n");
       PrintRatio("startup", Median(hushvale.IdleMs), Median(floor.IdleMs), 1.5);
     }
-    return ReportLeftovers(options.Hushvale) ? 0 : 1;
+    return NoneLeftRunning(options) ? 0 : 1;
   } catch (const std::exception& e) {
     std::printf("error: %s\n", e.what());
     return 1;
