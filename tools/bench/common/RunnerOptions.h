@@ -4,7 +4,7 @@
 //   --hushvale PATH       the program measured (required)
 //   --window-class NAME   class of the program's windows that WM_CLOSE asks to
 //                         end (THushvaleApplication by default)
-//   --repetitions N       starts of each, where the runner repeats (7)
+//   --repetitions N       starts of each, where the runner repeats (11)
 //   --seconds N           length of a measurement, where the runner has one (60)
 //   --settle-ms N         wait after both are idle before measuring (2000)
 #pragma once
@@ -15,7 +15,7 @@ struct TRunnerOptions {
   std::string Floor;
   std::string Hushvale;
   std::string WindowClass = "THushvaleApplication";
-  int Repetitions = 7;
+  int Repetitions = 11;
   int Seconds = 60;
   int SettleMs = 2000;
 };

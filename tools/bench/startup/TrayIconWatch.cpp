@@ -2,11 +2,13 @@
 
 namespace {
 const char* const StandaloneTrayClass = "__winex11_standalone_tray";
-}
+
+// Explorer makes the window with the first icon, so it is looked up every time.
+HWND StandaloneTray() { return FindWindowA(StandaloneTrayClass, nullptr); }
+}  // namespace
 
 bool TrayIconShown() {
-  // Explorer makes the window with the first icon, so it is looked up every time.
-  HWND tray = FindWindowA(StandaloneTrayClass, nullptr);
+  HWND tray = StandaloneTray();
   return tray && IsWindowVisible(tray);
 }
 
@@ -16,5 +18,7 @@ bool WaitUntilTrayEmpty(DWORD TimeoutMs) {
     if (GetTickCount() - start >= TimeoutMs) return false;
     Sleep(1);
   }
-  return true;
+  HWND tray = StandaloneTray();
+  DWORD_PTR result;
+  return !tray || SendMessageTimeoutA(tray, WM_NULL, 0, 0, SMTO_NORMAL, TimeoutMs, &result);
 }

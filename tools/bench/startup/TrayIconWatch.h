@@ -10,5 +10,7 @@
 // Whether the standalone tray is in view, i.e. holds an icon.
 bool TrayIconShown();
 
-// Waits until the tray holds no icon; false when one stays longer than TimeoutMs.
+// Waits until the tray holds no icon and its explorer answers messages again
+// (it is kept busy for a while by an icon whose program was terminated); false
+// when that takes longer than TimeoutMs.
 bool WaitUntilTrayEmpty(DWORD TimeoutMs);
