@@ -1,6 +1,7 @@
 // Start-up time of the program beside the minimal tray program, from just
 // before CreateProcessA to its icon in the notification area, and to the
-// moment it first waits for input in its message loop (WaitForInputIdle).
+// moment it first waits for input in its message loop (WaitForInputIdle),
+// both watched for about every millisecond.
 // Both are started in turn, one at a time, and each is ended before the next
 // starts; one unmeasured start of each warms the file cache first.
 #include "TrayIconWatch.h"
@@ -14,10 +15,12 @@
 namespace {
 
 const DWORD TrayEmptyTimeoutMs = 5000;
+// How long after the process is idle its icon may still come.
+const double IconGraceMs = 2000;
 
 struct TStartup {
-  double IconMs = -1;  // below zero: the icon was never seen
-  double IdleMs = 0;
+  double IconMs = -1;  // below zero: not seen (yet)
+  double IdleMs = -1;
 };
 
 struct TSamples {
@@ -47,15 +50,17 @@ TStartup Start(const std::string& ExePath, const std::string& CloseClass) {
   LARGE_INTEGER start;
   QueryPerformanceCounter(&start);
   TChildProcess child(ExePath, CloseClass);
-  while (child.Running() && MillisecondsSince(start) < IdleTimeoutMs) {
-    if (TrayIconShown()) {
-      startup.IconMs = MillisecondsSince(start);
-      break;
-    }
+  // One loop watches for both, so that each is seen within the same poll.
+  while (startup.IconMs < 0 || startup.IdleMs < 0) {
+    const double now = MillisecondsSince(start);
+    if (startup.IconMs < 0 && TrayIconShown()) startup.IconMs = now;
+    if (startup.IdleMs < 0 && child.WaitUntilIdle(0)) startup.IdleMs = now;
+    if (!child.Running()) throw std::runtime_error(ExePath + " ended early");
+    if (startup.IdleMs >= 0 && now - startup.IdleMs > IconGraceMs) break;
+    if (startup.IdleMs < 0 && now > IdleTimeoutMs)
+      throw std::runtime_error(ExePath + " did not become idle");
     Sleep(1);
   }
-  WaitUntilIdle(child, ExePath);
-  startup.IdleMs = MillisecondsSince(start);
   EndAndReport(child, BaseName(ExePath));
   return startup;
 }
