@@ -1,6 +1,6 @@
 #include "FloorWindow.h"
 
-#include "RunnerOptions.h"
+const char* const FloorWindowClass = "HushvaleBenchFloor";
 
 TWindow CreateFloorWindow(WNDPROC Procedure) {
   WNDCLASSA windowClass{};

@@ -15,6 +15,9 @@ struct TWindowDeleter {
 };
 using TWindow = std::unique_ptr<std::remove_pointer_t<HWND>, TWindowDeleter>;
 
+// The window class of the floor programs, which the runners close them by.
+extern const char* const FloorWindowClass;
+
 // Registers the class with Procedure (which must pass WM_CLOSE and WM_DESTROY
 // to DefFloorWindowProc) and makes one hidden window of it.
 TWindow CreateFloorWindow(WNDPROC Procedure);

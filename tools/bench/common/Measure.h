@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ChildProcess.h"
+#include "FloorWindow.h"
 #include "RunnerOptions.h"
 
 #include <string>

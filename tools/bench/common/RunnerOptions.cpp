@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-const char* const FloorWindowClass = "HushvaleBenchFloor";
-
 namespace {
 int PositiveNumber(const std::string& Name, const std::string& Text) {
   char* end = nullptr;

@@ -22,6 +22,3 @@ struct TRunnerOptions {
 
 // Reads the options; throws std::invalid_argument on an unknown or incomplete one.
 TRunnerOptions ParseRunnerOptions(int argc, char** argv);
-
-// The window class of the floor programs, which the runners close them by.
-extern const char* const FloorWindowClass;
