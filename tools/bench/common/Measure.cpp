@@ -26,7 +26,8 @@ bool NoneLeftRunning(const TRunnerOptions& Options) {
 
 void WaitUntilIdle(const TChildProcess& Child, const std::string& ExePath) {
   if (!Child.WaitUntilIdle(IdleTimeoutMs))
-    throw std::runtime_error(ExePath + (Child.Running() ? " did not become idle" : " ended early"));
+    throw std::runtime_error(
+        ExePath + (Child.Running() ? " did not become idle in its message loop" : " ended early"));
 }
 
 void EndAndReport(TChildProcess& Child, const std::string& Name) {

@@ -58,7 +58,7 @@ TStartup Start(const std::string& ExePath, const std::string& CloseClass) {
     if (!child.Running()) throw std::runtime_error(ExePath + " ended early");
     if (startup.IdleMs >= 0 && now - startup.IdleMs > IconGraceMs) break;
     if (startup.IdleMs < 0 && now > IdleTimeoutMs)
-      throw std::runtime_error(ExePath + " did not become idle");
+      throw std::runtime_error(ExePath + " did not become idle in its message loop");
     Sleep(1);
   }
   EndAndReport(child, BaseName(ExePath));
