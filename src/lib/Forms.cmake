@@ -1,7 +1,6 @@
-# Forms, their standard controls, menu bar and timer; access keys and the spin
-# editors' text rules need no Windows and are built natively as well.
+# Forms, their standard controls, menu bar and timer; the spin editors'
+# text rules need no Windows and are built natively as well.
 target_sources(hv_lib_portable PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/AccessKeys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpinText.cpp
 )
 

@@ -1,6 +1,5 @@
 #include "Forms.h"
 
-#include "AccessKeys.h"
 #include "Application.h"
 
 #include <cstddef>
@@ -112,13 +111,6 @@ void TForm::WMSysCommand(TMessage& Message) {
         return;
       }
       break;
-    case SC_KEYMENU:
-      // Alt and a letter reach here when no dialog manager took them first:
-      // a label's access key wins over the menu bar's.
-      if (Message.LParam > 0 && Message.LParam < 0x100 &&
-          FocusByAccessKey(static_cast<char>(Message.LParam)))
-        return;
-      break;
     default:
       break;
   }
@@ -170,18 +162,6 @@ void TForm::WMNextDlgCtl(TMessage& Message) {
     target = GetNextDlgTabItem(window, fromChild ? focus : nullptr, Message.WParam != 0);
   }
   if (target) ::SetFocus(target);
-}
-
-bool TForm::FocusByAccessKey(char Key) {
-  for (TControl* control : Controls()) {
-    auto* windowed = dynamic_cast<TWinControl*>(control);
-    if (!windowed || !MatchesAccessKey(windowed->Caption(), Key)) continue;
-    TWinControl* named = windowed->AccessKeyTarget();
-    if (!named || !named->Enabled()) continue;
-    named->SetFocus();
-    return true;
-  }
-  return false;
 }
 
 void TForm::MenuCommand(TMessage& Message) {

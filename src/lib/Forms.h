@@ -65,7 +65,6 @@ private:
   void WMShowWindow(TMessage& Message);
   void WMNextDlgCtl(TMessage& Message);
   void MenuCommand(TMessage& Message);
-  bool FocusByAccessKey(char Key);
   void CenterOnScreen();
   bool IsMainWindow() const;
 
