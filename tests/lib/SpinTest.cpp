@@ -135,8 +135,10 @@ TEST_F(SpinTest, SpinArrowsStepTheValueBeyondSixteenBits) {
   edit->SetValue(70000);
   Key(edit->Handle(), VK_UP);
   EXPECT_EQ(edit->Value(), 70001);
-  Key(edit->Handle(), VK_DOWN);
-  Key(edit->Handle(), VK_DOWN);
+  Key(edit->Handle(), VK_UP);
+  Key(edit->Handle(), VK_UP);
+  EXPECT_EQ(edit->Value(), 70003) << "the arrows never run into an end of their own";
+  for (int i = 0; i < 4; ++i) Key(edit->Handle(), VK_DOWN);
   EXPECT_EQ(edit->Value(), 69999);
   edit->SetValue(0);
   Key(edit->Handle(), VK_DOWN);
