@@ -137,7 +137,9 @@ TEST_F(SpinTest, SpinArrowsStepTheValueBeyondSixteenBits) {
   EXPECT_EQ(edit->Value(), 70001);
   Key(edit->Handle(), VK_UP);
   Key(edit->Handle(), VK_UP);
-  EXPECT_EQ(edit->Value(), 70003) << "the arrows never run into an end of their own";
+  EXPECT_EQ(edit->Value(), 70003);
+  EXPECT_EQ(SendMessageA(edit->UpDown(), UDM_GETPOS32, 0, 0), 0)
+      << "the arrows' own position stays put, clear of its ends";
   for (int i = 0; i < 4; ++i) Key(edit->Handle(), VK_DOWN);
   EXPECT_EQ(edit->Value(), 69999);
   edit->SetValue(0);
