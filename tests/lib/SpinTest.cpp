@@ -147,6 +147,14 @@ TEST_F(SpinTest, SpinArrowsStepTheValueBeyondSixteenBits) {
   EXPECT_EQ(edit->Value(), -1);
 }
 
+TEST_F(SpinTest, SpinArrowsGoWithTheEditWhenItLeavesTheForm) {
+  TrmSpinEdit* edit = PutSpinEdit();
+  const HWND arrows = edit->UpDown();
+  edit->SetParent(nullptr);
+  EXPECT_FALSE(edit->HandleAllocated());
+  EXPECT_FALSE(IsWindow(arrows));
+}
+
 TEST_F(SpinTest, SpinArrowsKeepWithinBounds) {
   TrmSpinEdit* edit = PutSpinEdit();
   edit->SetMinValue(1);
