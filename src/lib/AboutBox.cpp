@@ -82,14 +82,12 @@ public:
   void WndProc(TMessage& Message) override {
     switch (Message.Msg) {
       case WM_COMMAND:
-        // Esc and Enter arrive as IDCANCEL and IDOK from the dialog keys.
+        // Esc and Enter arrive as IDCANCEL and IDOK from the dialog keys, the
+        // OK button being the one push button.
         if (LOWORD(Message.WParam) == IDOK || LOWORD(Message.WParam) == IDCANCEL) FClosed = true;
         return;
       case WM_CLOSE:
         FClosed = true;
-        return;
-      case DM_GETDEFID:
-        Message.Result = MAKELRESULT(IDOK, DC_HASDEFID);
         return;
       case WM_NOTIFY:
         LinkNotified(*reinterpret_cast<const NMHDR*>(Message.LParam));
