@@ -23,8 +23,6 @@ TApplication* const Application = &TheApplication;
 
 TApplication::TApplication() : FReporter(ShowErrorBox) {}
 
-TApplication::~TApplication() = default;
-
 void TApplication::Initialize() {
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;

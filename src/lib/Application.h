@@ -23,7 +23,6 @@ public:
   using TReporter = std::function<void(const std::string& Text, const std::string& Caption)>;
 
   TApplication();
-  ~TApplication() override;
 
   // Initializes the common controls the program uses and makes the
   // application's window; calling it again changes nothing.

@@ -115,8 +115,7 @@ TEST(ResourcesTest, VersionInformationNamesTheProductItsMakerAndVersion) {
 }
 
 TEST(ResourcesTest, ManifestAsksForCommonControls6AsInvokerOnWindows7To11) {
-  const std::string manifest =
-      ResourceBytes(MAKEINTRESOURCEA(1), RT_MANIFEST);
+  const std::string manifest = ResourceBytes(MAKEINTRESOURCEA(1), RT_MANIFEST);
   ASSERT_FALSE(manifest.empty());
   for (const char* wanted :
        {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", "level=\"asInvoker\"",
