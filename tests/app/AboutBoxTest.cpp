@@ -42,18 +42,17 @@ private:
   std::function<void()> FStep;
 };
 
+BOOL CALLBACK KeepIfAboutBox(HWND Window, LPARAM Found) {
+  char name[64] = {};
+  GetClassNameA(Window, name, sizeof name);
+  if (std::string(name) != "HushvaleAboutBox") return TRUE;
+  *reinterpret_cast<HWND*>(Found) = Window;
+  return FALSE;
+}
+
 HWND FindAboutBox() {
   HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND Window, LPARAM Found) -> BOOL {
-        char name[64] = {};
-        GetClassNameA(Window, name, sizeof name);
-        if (std::string(name) != "HushvaleAboutBox") return TRUE;
-        *reinterpret_cast<HWND*>(Found) = Window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumThreadWindows(GetCurrentThreadId(), KeepIfAboutBox, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 
