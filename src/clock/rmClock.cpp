@@ -71,8 +71,9 @@ void TrmCustomClock::Paint() {
   canvas.FillRect(Rect(0, 0, w, h));
 
   const TClockLayout layout = ClockLayout(FFaceSize, FTime);
-  TColor upperLeft = FFaceColor;
-  TColor lowerRight = FFaceColor;
+  // Only the bordered styles have colours.
+  TColor upperLeft = clBtnFace;
+  TColor lowerRight = clBtnFace;
   GetBorderColors(upperLeft, lowerRight);
 
   canvas.Brush().SetColor(FFaceColor);

@@ -26,17 +26,22 @@ void TApplication::Restore() {
 }
 
 void TApplication::HandleException() {
-  std::string message;
+  // Callers are system callbacks that nothing may leave: a report that fails
+  // in turn is dropped.
   try {
-    throw;
-  } catch (const Exception& e) {
-    message = e.Message();
-  } catch (const std::exception& e) {
-    message = e.what();
+    std::string message;
+    try {
+      throw;
+    } catch (const Exception& e) {
+      message = e.Message();
+    } catch (const std::exception& e) {
+      message = e.what();
+    } catch (...) {
+      message = "Unknown exception";
+    }
+    FReporter(ReportText(message), FTitle);
   } catch (...) {
-    message = "Unknown exception";
   }
-  FReporter(ReportText(message), FTitle);
 }
 
 void TApplication::SetReporter(TReporter Reporter) {

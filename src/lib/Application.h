@@ -38,6 +38,7 @@ public:
   void SetOnMinimize(TNotifyEvent Value) { FOnMinimize = std::move(Value); }
 
   // Reports the exception being handled: call it inside a catch block only.
+  // Never throws, not even when the reporter does.
   void HandleException();
   // Replaces the message box of exception reports (tests); empty restores it.
   void SetReporter(TReporter Reporter);

@@ -1,5 +1,6 @@
 #include "DateUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 void DecodeTime(TDateTime Value, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec,
@@ -33,4 +34,15 @@ TDateTime EncodeDate(int Year, int Month, int Day) {
   const long long fromMarchYear0 = era * 146097 + dayOfEra;
   // 1 March of year 0 lies 693899 days before 30 December 1899.
   return static_cast<TDateTime>(fromMarchYear0 - 693899);
+}
+
+TTime TimeOf(TDateTime Value) {
+  if (!std::isfinite(Value)) return 0;
+  return std::fabs(std::fmod(Value, 1.0));
+}
+
+std::uint32_t SecondOfTheDay(TDateTime Value) {
+  const double lastMSec = MSecsPerDay - 1;
+  const double milliseconds = std::min(std::round(TimeOf(Value) * MSecsPerDay), lastMSec);
+  return static_cast<std::uint32_t>(milliseconds) / 1000;
 }

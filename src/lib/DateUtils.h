@@ -21,5 +21,19 @@ TTime EncodeTime(std::uint16_t Hour, std::uint16_t Min, std::uint16_t Sec, std::
 // proleptic Gregorian calendar.
 TDateTime EncodeDate(int Year, int Month, int Day);
 
+// The time of day of Value, a fraction in [0, 1); a date before 1899 counts
+// its fraction forward as DecodeTime does. Not a number or infinite: midnight.
+TTime TimeOf(TDateTime Value);
+
+// The whole seconds since midnight of the time of day of Value, 0 to 86399:
+// milliseconds are dropped, so the last moments of a day stay at 23:59:59.
+// The value is first taken to the nearest millisecond, so that a time built
+// from whole seconds does not lose one to the representation of a day's
+// fraction.
+std::uint32_t SecondOfTheDay(TDateTime Value);
+
 // The current local date and time (Windows library only).
 TDateTime Now();
+
+// The current local time of day, with milliseconds (Windows library only).
+TTime Time();

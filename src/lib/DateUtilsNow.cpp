@@ -8,3 +8,9 @@ TDateTime Now() {
   return EncodeDate(local.wYear, local.wMonth, local.wDay) +
          EncodeTime(local.wHour, local.wMinute, local.wSecond, local.wMilliseconds);
 }
+
+TTime Time() {
+  SYSTEMTIME local;
+  GetLocalTime(&local);
+  return EncodeTime(local.wHour, local.wMinute, local.wSecond, local.wMilliseconds);
+}

@@ -2,12 +2,11 @@
 
 #include "SysUtils.h"
 
-TThread::TThread(bool CreateSuspended) : FSuspended(true) {
+TThread::TThread() {
   DWORD id = 0;
   FHandle.reset(CreateThread(nullptr, 0, ThreadProc, this, CREATE_SUSPENDED, &id));
   if (!FHandle)
     throw Exception::CreateFmt("Thread creation error: system error %lu", GetLastError());
-  if (!CreateSuspended) Resume();
 }
 
 TThread::~TThread() {

@@ -1,5 +1,7 @@
 // A worker thread of the system's own, with a priority and a Terminated flag
-// that its Execute polls.
+// that its Execute polls. The thread is made suspended: the derived class
+// resumes it once its own members exist, so that Execute never meets a
+// half-made object.
 #pragma once
 
 #include "Handles.h"
@@ -19,7 +21,7 @@ enum class TThreadPriority {
 
 class TThread {
 public:
-  explicit TThread(bool CreateSuspended);
+  TThread();
   TThread(const TThread&) = delete;
   TThread& operator=(const TThread&) = delete;
   // A class whose Execute may still run must Terminate and WaitFor in its own
@@ -48,6 +50,6 @@ private:
 
   TKernelHandle FHandle;
   std::atomic<bool> FTerminated{false};
-  bool FSuspended;
+  bool FSuspended = true;
   std::exception_ptr FFatalException;
 };

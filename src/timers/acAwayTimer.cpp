@@ -32,8 +32,10 @@ TacCustomAwayTimer::TacCustomAwayTimer(TComponent* AOwner, TacAwayInput Input)
 }
 
 TacCustomAwayTimer::~TacCustomAwayTimer() {
+  // A later timer took the hook over; it alone may release it.
+  if (HookedAwayTimer != this) return;
   KeyboardHook.reset();
-  if (HookedAwayTimer == this) HookedAwayTimer = nullptr;
+  HookedAwayTimer = nullptr;
 }
 
 void TacCustomAwayTimer::DoTimer() { DetectActivity(); }

@@ -22,7 +22,7 @@ void DoneTimerManager() {
   TimerManager = nullptr;
 }
 
-TacTimerManager::TacTimerManager(TacTimerClock Clock) : TThread(true), FClock(std::move(Clock)) {
+TacTimerManager::TacTimerManager(TacTimerClock Clock) : FClock(std::move(Clock)) {
   SetPriority(TThreadPriority::tpTimeCritical);
   Resume();
 }
@@ -98,11 +98,14 @@ TacCustomTimer::TacCustomTimer(TComponent* AOwner) : TacHandleComponent(AOwner) 
 
 void TacCustomTimer::AfterConstruction() {
   TacHandleComponent::AfterConstruction();
-  if (!IsDesigning()) TimerManager->AddTimer(this);
+  if (IsDesigning()) return;
+  TimerManager->AddTimer(this);
+  FRegistered = true;
 }
 
 void TacCustomTimer::BeforeDestruction() {
-  if (!IsDesigning()) TimerManager->RemoveTimer(this, false);
+  if (FRegistered) TimerManager->RemoveTimer(this, false);
+  FRegistered = false;
   TacHandleComponent::BeforeDestruction();
 }
 

@@ -89,6 +89,9 @@ private:
 
   std::atomic<bool> FActive{true};
   std::int32_t FTicks = 0;
+  // Whether the manager knows the timer: the designing flag may change in
+  // between, and the timer must leave exactly when it joined.
+  bool FRegistered = false;
 };
 
 // Ticks a calendar timer whose schedule allows the local time.

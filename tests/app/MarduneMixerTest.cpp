@@ -1,3 +1,4 @@
+#include "app/MarduneEndpoint.h"
 #include "app/MarduneMixer.h"
 
 #include "app/MarduneVolumeApi.h"
@@ -225,7 +226,21 @@ class EndpointPathTest : public MasterVolumeTest, public ::testing::WithParamInt
 
 TEST_P(EndpointPathTest, DefaultPlaybackEndpointIsMutedWithoutTheMixer) {
   const bool mute = GetParam();
+  // The code is handed the endpoint the test holds, so that its state can be
+  // read back (under Wine each endpoint object keeps a mute state of its own).
+  TComPtr<IAudioEndpointVolume> endpoint;
+  ASSERT_EQ(OpenDefaultEndpointVolume(endpoint), S_OK);
+  IAudioEndpointVolume* shared = endpoint.Get();
+  MasterVolumeApi().OpenEndpointVolume = [shared](TComPtr<IAudioEndpointVolume>& Volume) {
+    shared->AddRef();
+    *Volume.Put() = shared;
+    return S_OK;
+  };
+  ASSERT_TRUE(SUCCEEDED(endpoint->SetMute(mute ? FALSE : TRUE, nullptr))) << "the opposite first";
   ASSERT_NO_THROW(SetMasterMuteValue(mute));
+  BOOL muted = mute ? FALSE : TRUE;
+  ASSERT_EQ(endpoint->GetMute(&muted), S_OK);
+  EXPECT_EQ(muted, mute ? TRUE : FALSE) << "the state read back";
   EXPECT_EQ(EndpointValues, std::vector<BOOL>{mute ? TRUE : FALSE});
   ASSERT_EQ(EndpointResults.size(), 1u);
   EXPECT_TRUE(SUCCEEDED(EndpointResults[0]));

@@ -14,11 +14,26 @@ std::string StampOf(const SYSTEMTIME& Time) {
   return TimeStampOf(Time.wYear, Time.wMonth, Time.wDay, Time.wHour, Time.wMinute);
 }
 
+// The local time reached another way: the universal time moved into the
+// machine's zone.
+SYSTEMTIME LocalTimeFromUniversal() {
+  SYSTEMTIME universal, local;
+  GetSystemTime(&universal);
+  EXPECT_TRUE(SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local));
+  return local;
+}
+
 TEST(TimeStampTextTest, StampsTheLocalDateAndTime) {
-  SYSTEMTIME before, after;
-  GetLocalTime(&before);
+  TIME_ZONE_INFORMATION zone;
+  const DWORD kind = GetTimeZoneInformation(&zone);
+  const LONG bias = zone.Bias + (kind == TIME_ZONE_ID_DAYLIGHT   ? zone.DaylightBias
+                                 : kind == TIME_ZONE_ID_STANDARD ? zone.StandardBias
+                                                                 : 0);
+  ASSERT_NE(bias, 0) << "the local time is the universal time here, so the stamp cannot show which "
+                        "one it took; run this test in another time zone (TZ=Asia/Kolkata)";
+  const SYSTEMTIME before = LocalTimeFromUniversal();
   const std::string stamp = TimeStampText();
-  GetLocalTime(&after);
+  const SYSTEMTIME after = LocalTimeFromUniversal();
   // A minute may turn between the readings.
   EXPECT_TRUE(stamp == StampOf(before) || stamp == StampOf(after)) << stamp;
 }

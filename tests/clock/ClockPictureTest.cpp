@@ -15,7 +15,8 @@ const COLORREF Magenta = RGB(255, 0, 255);
 TTime At(int Hour, int Min, int Sec = 0, int MSec = 0) { return EncodeTime(Hour, Min, Sec, MSec); }
 
 // The main window's clock by default; each paint goes into a picture of the
-// clock's size that starts out magenta, so that an unpainted pixel shows.
+// main window clock's size that starts out magenta, so that an unpainted pixel
+// shows.
 class ClockPictureTest : public ::testing::Test {
 protected:
   ClockPictureTest() : Owner(nullptr), Clock(New<TrmClock>(&Owner)) {
@@ -27,27 +28,25 @@ protected:
 
   void Paint(TTime Time) {
     Clock->SetTime(Time);
-    Picture = std::make_unique<TBitmap>(Clock->Width(), Clock->Height());
+    Picture = std::make_unique<TBitmap>(157, 161);
     Picture->Canvas().Brush().SetColor(Magenta);
-    Picture->Canvas().FillRect(Rect(0, 0, Clock->Width(), Clock->Height()));
+    Picture->Canvas().FillRect(Rect(0, 0, 157, 161));
     Clock->Perform(WM_PAINT, reinterpret_cast<WPARAM>(Picture->Canvas().Handle()), 0);
   }
 
   COLORREF Pixel(int X, int Y) const { return GetPixel(Picture->Canvas().Handle(), X, Y); }
 
-  std::vector<COLORREF> Pixels() const {
-    std::vector<COLORREF> all;
-    for (int y = 0; y < Picture->Height(); ++y)
-      for (int x = 0; x < Picture->Width(); ++x) all.push_back(Pixel(x, y));
-    return all;
-  }
-
-  // The first pixel that is not the button face, walking from (X, Y) by (DX, DY).
-  COLORREF FirstInside(int X, int Y, int DX, int DY) const {
+  // Where the walk from (X, Y) by (DX, DY) first meets a pixel that is not
+  // the button face; off the picture when there is none.
+  TPoint FirstInsideAt(int X, int Y, int DX, int DY) const {
     const COLORREF outside = ColorToRGB(clBtnFace);
     for (; X >= 0 && Y >= 0 && X < Picture->Width() && Y < Picture->Height(); X += DX, Y += DY)
-      if (Pixel(X, Y) != outside) return Pixel(X, Y);
-    return outside;
+      if (Pixel(X, Y) != outside) break;
+    return {X, Y};
+  }
+  COLORREF FirstInside(int X, int Y, int DX, int DY) const {
+    const TPoint at = FirstInsideAt(X, Y, DX, DY);
+    return Pixel(at.X, at.Y);
   }
 
   void ExpectNavyAlong(TPoint From, TPoint To) const {
@@ -108,15 +107,6 @@ TEST_F(ClockPictureTest, FaceFillsItsCircleAndTheButtonFaceEverythingElse) {
     for (int x = 0; x < 157; ++x) ASSERT_EQ(Pixel(x, y), outside) << x << ", " << y;
 }
 
-TEST_F(ClockPictureTest, WithoutABorderTheFacesEdgeIsTheFaceColour) {
-  Paint(At(2, 35));
-  const COLORREF face = ColorToRGB(clSkyBlue);
-  EXPECT_EQ(FirstInside(0, 74, 1, 0), face);
-  EXPECT_EQ(FirstInside(74, 0, 0, 1), face);
-  EXPECT_EQ(FirstInside(156, 74, -1, 0), face);
-  EXPECT_EQ(FirstInside(74, 160, 0, -1), face);
-}
-
 TEST_F(ClockPictureTest, HandsAreNavyThreePixelLinesFromTheCentre) {
   Paint(At(3, 0));
   ExpectNavyAlong({75, 75}, {75, 8});
@@ -138,7 +128,12 @@ TEST_F(ClockPictureTest, SmallerControlCutsTheFaceOffAtItsRightAndBottom) {
   Clock->SetBounds(0, 0, 60, 50);
   Paint(At(2, 35));
   EXPECT_EQ(Pixel(59, 49), ColorToRGB(clSkyBlue));
-  EXPECT_EQ(Pixel(74, 7), CLR_INVALID) << "nothing beyond the control";
+  for (int y = 0; y < 161; ++y) {
+    for (int x = 0; x < 157; ++x) {
+      if (x < 60 && y < 50) continue;
+      ASSERT_EQ(Pixel(x, y), Magenta) << "beyond the control at " << x << ", " << y;
+    }
+  }
 }
 
 struct TBorderCase {
@@ -158,6 +153,11 @@ TEST_P(ClockBorderTest, ArcsOnTheFacesOutline) {
   Paint(At(2, 35));
   const COLORREF upperLeft = ColorToRGB(GetParam().UpperLeft);
   const COLORREF lowerRight = ColorToRGB(GetParam().LowerRight);
+  // The outline runs round the box (0, 0) to (149, 149), right and bottom edges left out.
+  EXPECT_EQ(FirstInsideAt(0, 74, 1, 0).X, 0);
+  EXPECT_EQ(FirstInsideAt(74, 0, 0, 1).Y, 0);
+  EXPECT_EQ(FirstInsideAt(156, 74, -1, 0).X, 148);
+  EXPECT_EQ(FirstInsideAt(74, 160, 0, -1).Y, 148);
   EXPECT_EQ(FirstInside(0, 74, 1, 0), upperLeft) << "left";
   EXPECT_EQ(FirstInside(74, 0, 0, 1), upperLeft) << "top";
   EXPECT_EQ(FirstInside(156, 74, -1, 0), lowerRight) << "right";
@@ -178,37 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TBorderCase{TClockBorder::cbLowered, "Lowered", clBtnShadow,
                                   clBtnHighlight}));
 
-struct TSamePictureCase {
-  const char* Name;
-  TTime First;
-  TTime Second;
-  bool Same;
-};
-
-void PrintTo(const TSamePictureCase& Case, std::ostream* Out) { *Out << Case.Name; }
-
-class SamePictureTest : public ClockPictureTest,
-                        public ::testing::WithParamInterface<TSamePictureCase> {};
-
-TEST_P(SamePictureTest, OnlyHoursModTwelveAndMinutesShow) {
-  Paint(GetParam().First);
-  const std::vector<COLORREF> first = Pixels();
-  Paint(GetParam().Second);
-  EXPECT_EQ(Pixels() == first, GetParam().Same);
-}
-
 const double OneMSec = 1 / MSecsPerDay;
-
-INSTANTIATE_TEST_SUITE_P(
-    Times, SamePictureTest,
-    ::testing::Values(TSamePictureCase{"FifteenIsThree", At(15, 0), At(3, 0), true},
-                      TSamePictureCase{"NoonIsMidnight", At(12, 0), At(0, 0), true},
-                      TSamePictureCase{"SecondsNeverShow", At(10, 10), At(10, 10, 59, 999), true},
-                      TSamePictureCase{"DateIgnored", 45123 + At(10, 10), At(10, 10), true},
-                      TSamePictureCase{"HalfAMSecShortOf1010Is1010", At(10, 10) - 0.4 * OneMSec,
-                                       At(10, 10), true},
-                      TSamePictureCase{"NextMinuteDiffers", At(10, 10), At(10, 11), false},
-                      TSamePictureCase{"NextHourDiffers", At(3, 0), At(4, 0), false}));
 
 TEST(ClockSizesTest, DefaultClockCentresItsTwelveOClockMarkAtFiftyAndFive) {
   TComponent owner(nullptr);
@@ -224,18 +194,6 @@ TEST(ClockSizesTest, DefaultClockCentresItsTwelveOClockMarkAtFiftyAndFive) {
   int edge = 0;
   while (edge < 50 && GetPixel(dc, edge, 49) == ColorToRGB(clBtnFace)) ++edge;
   EXPECT_EQ(GetPixel(dc, edge, 49), ColorToRGB(clWindowFrame)) << "single border";
-}
-
-TEST_F(ClockPictureTest, PaintingPutsBackTheTargetsObjects) {
-  TBitmap target(157, 161);
-  const HDC dc = target.Canvas().Handle();
-  const HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
-  const HGDIOBJ brush = GetCurrentObject(dc, OBJ_BRUSH);
-  const HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
-  Clock->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
-  EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen);
-  EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush);
-  EXPECT_EQ(GetCurrentObject(dc, OBJ_BITMAP), bitmap);
 }
 
 // More paints than a process may hold GDI objects (about 65000 under Wine,

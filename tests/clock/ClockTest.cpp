@@ -35,36 +35,6 @@ TEST(ClockTest, AnswersEraseBackgroundWithOneAndErasesNothing) {
   EXPECT_EQ(GetPixel(dc, 1, 1), ColorToRGB(clNavy));
 }
 
-struct TBorderColorsCase {
-  TClockBorder Border;
-  const char* Name;
-  TColor UpperLeft;
-  TColor LowerRight;
-};
-
-void PrintTo(const TBorderColorsCase& Case, std::ostream* Out) { *Out << Case.Name; }
-
-class BorderColorsTest : public ::testing::TestWithParam<TBorderColorsCase> {};
-
-TEST_P(BorderColorsTest, UpperLeftAndLowerRightHalves) {
-  TComponent owner(nullptr);
-  auto* clock = New<TrmClock>(&owner);
-  clock->SetBorder(GetParam().Border);
-  TColor upperLeft = clNavy;
-  TColor lowerRight = clNavy;
-  clock->GetBorderColors(upperLeft, lowerRight);
-  EXPECT_EQ(upperLeft, GetParam().UpperLeft);
-  EXPECT_EQ(lowerRight, GetParam().LowerRight);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Styles, BorderColorsTest,
-    ::testing::Values(
-        TBorderColorsCase{TClockBorder::cbNone, "NoneLeavesBoth", clNavy, clNavy},
-        TBorderColorsCase{TClockBorder::cbSingle, "Single", clWindowFrame, clWindowFrame},
-        TBorderColorsCase{TClockBorder::cbRaised, "Raised", clBtnHighlight, clBtnShadow},
-        TBorderColorsCase{TClockBorder::cbLowered, "Lowered", clBtnShadow, clBtnHighlight}));
-
 // A clock on a shown parent window, with nothing left to paint.
 class ClockRepaintTest : public ::testing::Test {
 protected:

@@ -77,4 +77,20 @@ TEST(HandleComponentTest, ExceptionLeavingTheWindowProcedureIsReported) {
   EXPECT_EQ(reports, std::vector<std::string>{"Pellicot: probe failed."});
 }
 
+TEST(HandleComponentTest, FailingReportStaysInsideTheWindowProcedure) {
+  int reports = 0;
+  Application->SetReporter([&](const std::string&, const std::string&) {
+    ++reports;
+    throw Exception("report failed");
+  });
+  TComponent owner(nullptr);
+  auto* probe = New<TProbe>(&owner);
+  probe->Fail = true;
+  LRESULT result = -1;
+  EXPECT_NO_THROW(result = SendMessageA(probe->Handle(), TestMessage, 0, 0));
+  Application->SetReporter(nullptr);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(reports, 1);
+}
+
 }  // namespace

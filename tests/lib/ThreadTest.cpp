@@ -9,8 +9,7 @@ namespace {
 
 class TCountingThread : public TThread {
 public:
-  explicit TCountingThread(bool CreateSuspended, std::atomic<bool>* Ran = nullptr)
-      : TThread(CreateSuspended), FRan(Ran) {}
+  explicit TCountingThread(std::atomic<bool>* Ran = nullptr) : FRan(Ran) {}
   ~TCountingThread() override {
     Terminate();
     WaitFor();
@@ -34,8 +33,35 @@ protected:
   }
 };
 
+// Its members are set only after a pause in its constructor.
+class TLateThread : public TThread {
+public:
+  TLateThread() {
+    Sleep(50);
+    FReady = true;
+  }
+  ~TLateThread() override {
+    Terminate();
+    WaitFor();
+  }
+  std::atomic<bool> SawReady{false};
+
+protected:
+  void Execute() override { SawReady = FReady.load(); }
+
+private:
+  std::atomic<bool> FReady{false};
+};
+
+TEST(ThreadTest, ExecuteSeesTheWholeObject) {
+  TLateThread thread;
+  thread.Resume();
+  thread.WaitFor();
+  EXPECT_TRUE(thread.SawReady.load());
+}
+
 TEST(ThreadTest, SuspendedThreadRunsOnlyAfterResume) {
-  TCountingThread thread(true);
+  TCountingThread thread;
   Sleep(50);
   EXPECT_EQ(thread.Passes.load(), 0);
   thread.Resume();
@@ -45,7 +71,8 @@ TEST(ThreadTest, SuspendedThreadRunsOnlyAfterResume) {
 }
 
 TEST(ThreadTest, TerminateAndWaitForEndTheLoop) {
-  TCountingThread thread(false);
+  TCountingThread thread;
+  thread.Resume();
   for (int i = 0; i < 200 && thread.Passes.load() == 0; ++i) Sleep(5);
   thread.Terminate();
   thread.WaitFor();
@@ -55,13 +82,13 @@ TEST(ThreadTest, TerminateAndWaitForEndTheLoop) {
 }
 
 TEST(ThreadTest, TakesTheTimeCriticalPriority) {
-  TCountingThread thread(true);
+  TCountingThread thread;
   thread.SetPriority(TThreadPriority::tpTimeCritical);
   EXPECT_EQ(thread.SystemPriority(), THREAD_PRIORITY_TIME_CRITICAL);
 }
 
 TEST(ThreadTest, ExceptionLeavingExecuteIsKept) {
-  TCountingThread thread(true);
+  TCountingThread thread;
   thread.FailOnStart = true;
   thread.Resume();
   thread.WaitFor();
@@ -71,7 +98,7 @@ TEST(ThreadTest, ExceptionLeavingExecuteIsKept) {
 
 TEST(ThreadTest, ThreadTerminatedBeforeItWasResumedNeverRunsExecute) {
   std::atomic<bool> ran{false};
-  delete new TCountingThread(true, &ran);
+  delete new TCountingThread(&ran);
   EXPECT_FALSE(ran.load());
 }
 

@@ -77,6 +77,15 @@ TEST_F(AccurateTimerTest, TickMessageRunsDoTimerOnceWhateverItsParameters) {
   EXPECT_EQ(countSeen, 1);  // the count comes before the event
 }
 
+TEST_F(AccurateTimerTest, MessagesOtherThanTheTickGetTheHiddenWindowsHandling) {
+  auto* timer = New<TacCustomAccurateTimer>(Owner);
+  EXPECT_EQ(SendMessageA(timer->Handle(), WM_QUERYENDSESSION, 0, 0), 1);
+  EXPECT_TRUE(SetWindowTextA(timer->Handle(), "ticking"));
+  char text[16] = {};
+  EXPECT_EQ(GetWindowTextA(timer->Handle(), text, sizeof text), 7);
+  EXPECT_STREQ(text, "ticking");
+}
+
 TEST_F(AccurateTimerTest, ExceptionFromOnTimerIsReportedAndTheTimerGoesOnTicking) {
   std::vector<std::string> reports;
   Application->SetReporter(

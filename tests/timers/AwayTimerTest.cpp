@@ -1,5 +1,8 @@
 #include "AwayTimerFixture.h"
 
+#include "lib/Application.h"
+#include "lib/SysUtils.h"
+
 namespace {
 
 TEST_F(AwayTimerTest, StartsAwakeWithItsHookAndItsDefaults) {
@@ -16,6 +19,16 @@ TEST_F(AwayTimerTest, DestructionRemovesTheHookAndForgetsTheTimer) {
   Free(Timer);
   EXPECT_EQ(HookedAwayTimer, nullptr);
   EXPECT_EQ(KeyboardHook.get(), nullptr);
+}
+
+TEST_F(AwayTimerTest, TicksNeitherCountNorRaiseTheAccurateTimersEvent) {
+  int timerEvents = 0;
+  Timer->SetOnTimer([&](TObject*) { ++timerEvents; });
+  Timer->SetOnActiveTimer([this](TObject*) { Events.push_back("active"); });
+  SendMessageA(Timer->Handle(), TickMessage, 0, 0);
+  EXPECT_EQ(Events, std::vector<std::string>{"active"});
+  EXPECT_EQ(Timer->Ticks(), 0);
+  EXPECT_EQ(timerEvents, 0);
 }
 
 TEST_F(AwayTimerTest, TimerMadeWhileDesigningInstallsNothing) {
@@ -65,6 +78,33 @@ TEST_F(AwayTimerTest, InactiveTimerGetsNoTicksAndKeepsItsState) {
   Timer->SetActive(true);
   for (int i = 0; i < 100 && Timer->Sleeping(); ++i) PumpMessagesFor(20);
   EXPECT_EQ(Events, std::vector<std::string>{"awake"});
+}
+
+TEST_F(AwayTimerTest, ReactivatedTimerLongIdleFallsAsleepOnItsFirstTick) {
+  Timer->SetOnActiveTimer([this](TObject*) { Events.push_back("active"); });
+  Timer->SetActive(false);
+  PumpMessagesFor(50);  // a tick already queued may still run
+  Events.clear();
+  Machine.Tick += Timer->SleepInterval() + 1;
+  PumpMessagesFor(200);
+  EXPECT_FALSE(Timer->Sleeping());
+  Timer->SetActive(true);
+  for (int i = 0; i < 100 && !Timer->Sleeping(); ++i) PumpMessagesFor(20);
+  EXPECT_EQ(Events, std::vector<std::string>{"sleep"});
+}
+
+TEST_F(AwayTimerTest, FailingReportOfAnAwakeHandlerStaysInsideTheHook) {
+  FallAsleep();
+  Timer->SetOnAwake([](TObject*) { throw Exception("awake failed"); });
+  int reports = 0;
+  Application->SetReporter([&](const std::string&, const std::string&) {
+    ++reports;
+    throw Exception("report failed");
+  });
+  EXPECT_NO_THROW(KeyboardHookProc(HC_ACTION, 'A', 0));
+  Application->SetReporter(nullptr);
+  EXPECT_EQ(reports, 1);
+  EXPECT_FALSE(Timer->Sleeping());
 }
 
 }  // namespace

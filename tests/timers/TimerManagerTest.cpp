@@ -25,7 +25,8 @@ public:
   }
 };
 
-TLocalTime AtSecond(std::uint16_t Second) { return TLocalTime{2024, 3, 0, 3, 12, 30, Second, 0}; }
+// 2024-03-17 was a Sunday; its day and month differ.
+TLocalTime AtSecond(std::uint16_t Second) { return TLocalTime{2024, 3, 0, 17, 12, 30, Second, 0}; }
 
 TacTimerSchedule EverySecond() {
   const std::uint64_t all = ~std::uint64_t{0};
@@ -139,6 +140,14 @@ TEST_F(TimerManagerTest, TimerMadeWhileDesigningIsNeverServed) {
   EXPECT_TRUE(TakeQueuedTicks().empty());
 }
 
+TEST_F(TimerManagerTest, TimerThatJoinedLeavesEvenWhenItIsDesigningByThen) {
+  auto* timer = MakeTimer(1000);
+  timer->SetDesigning(true);
+  timer->BeforeDestruction();
+  Clock().RunPass(1010);
+  EXPECT_EQ(timer->Elapsed(), 0u);
+}
+
 TEST_F(TimerManagerTest, ResetClearsTheTicksAndTheElapsedTime) {
   auto* timer = MakeTimer(100);
   Clock().RunPass(1030);
@@ -183,6 +192,8 @@ TEST_F(CalendarTest, ChecksOncePerChangeOfTheLocalSecond) {
   EXPECT_EQ(TakeQueuedTicks(), (std::vector<HWND>{timer->Handle(), timer->Handle()}));
   EXPECT_EQ(timer->LastFired().wSecond, 5);
   EXPECT_EQ(timer->LastFired().wYear, 2024);
+  EXPECT_EQ(timer->LastFired().wMonth, 3);
+  EXPECT_EQ(timer->LastFired().wDay, 17);
 }
 
 TEST_F(CalendarTest, TimerIsTickedOnlyWhenItsScheduleAllowsTheTime) {

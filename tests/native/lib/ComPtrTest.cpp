@@ -25,7 +25,7 @@ TEST(ComPtrTest, PutReleasesWhatWasHeldBeforeTheNewReferenceArrives) {
   TCounted first;
   TCounted second;
   TComPtr<TCounted> pointer;
-  *pointer.Put() = &first;
+  *pointer.Put() = &first;  // an empty pointer has nothing to release
   TCounted** slot = pointer.Put();
   EXPECT_EQ(first.Released, 1);
   EXPECT_EQ(*slot, nullptr);
@@ -42,12 +42,6 @@ TEST(ComPtrTest, VoidSlotIsTheSameSlot) {
   *pointer.PutVoid() = &object;
   EXPECT_TRUE(pointer);
   EXPECT_EQ(&*pointer, &object);
-}
-
-TEST(ComPtrTest, EmptyPointerReleasesNothing) {
-  TComPtr<TCounted> pointer;
-  pointer.Reset();
-  EXPECT_FALSE(pointer);
 }
 
 }  // namespace

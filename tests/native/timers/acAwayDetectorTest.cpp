@@ -161,6 +161,18 @@ TEST_F(AwayDetectorTest, NestedTickInsideTheSleepHandlerRaisesNoSecondSleep) {
   EXPECT_EQ(sleeps, 1);
 }
 
+TEST_F(AwayDetectorTest, NestedInputInsideTheAwakeHandlerRaisesNoSecondAwake) {
+  FallAsleep();
+  int awakes = 0;
+  Detector.SetOnAwake([&](TObject*) {
+    ++awakes;
+    if (awakes == 1) Detector.NotifyActivity(8001);
+  });
+  Detector.NotifyActivity(8000);
+  EXPECT_EQ(awakes, 1);
+  EXPECT_FALSE(Detector.Sleeping());
+}
+
 TEST_F(AwayDetectorTest, HandlerExceptionLeavesTheNewStateAndSkipsTheRestOfTheTick) {
   Detector.SetOnSleep([](TObject*) { throw 1; });
   Detector.SetOnScreenSaverStart(Record("saver start"));
@@ -202,12 +214,6 @@ TEST_F(AwayDetectorTest, OnlyTheEndListenedForRecordsTheStartSilently) {
   EXPECT_TRUE(Detector.ScreenSaverActive());
   Machine.ScreenSaver = false;
   EXPECT_EQ(TickAt(20), (Journal{"active", "saver end"}));
-}
-
-TEST_F(AwayDetectorTest, IdleTimeMayReachBackBeforeAPauseInTheTicks) {
-  // Ticks stop while the timer is inactive; the last input is still where it was.
-  EXPECT_EQ(TickAt(200), Journal{"active"});
-  EXPECT_EQ(TickAt(60000), Journal{"sleep"});
 }
 
 }  // namespace

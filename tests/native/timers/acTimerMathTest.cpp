@@ -77,8 +77,8 @@ TEST(AccumulateElapsedTest, TicksOnEveryTenthHandoverOfTenMilliseconds) {
   EXPECT_EQ(ticks, 10);
 }
 
-// 2024-03-03 was a Sunday.
-const TLocalTime SundayNoon{2024, 3, 0, 3, 12, 30, 45, 0};
+// 2024-03-17 was a Sunday; its day and month differ.
+const TLocalTime SundayNoon{2024, 3, 0, 17, 12, 30, 45, 0};
 
 TacTimerSchedule FullSchedule() {
   const std::uint64_t all = ~std::uint64_t{0};
@@ -105,7 +105,7 @@ TEST(MatchesScheduleTest, EachFieldIsTestedAgainstItsOwnSet) {
   schedule.FSeconds = std::uint64_t{1} << 45;
   schedule.FMinutes = std::uint64_t{1} << 30;
   schedule.FHours = std::uint64_t{1} << 12;
-  schedule.FDays = std::uint64_t{1} << 3;
+  schedule.FDays = std::uint64_t{1} << 17;
   schedule.FMonths = std::uint64_t{1} << 3;
   schedule.FDaysOfWeek = std::uint64_t{1} << 0;  // Sunday is bit 0
   EXPECT_TRUE(MatchesSchedule(schedule, SundayNoon));

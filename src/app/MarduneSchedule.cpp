@@ -1,0 +1,65 @@
+#include "MarduneSchedule.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+std::int64_t FloorMod(std::int64_t Value, std::int64_t Divisor) {
+  const std::int64_t remainder = Value % Divisor;
+  return remainder < 0 ? remainder + Divisor : remainder;
+}
+
+// The second of the day of a set time. The editors hold whole seconds, so the
+// nearest second takes up the rounding error of the fraction; a value that is
+// no finite time counts as midnight.
+std::int64_t SecondOfDay(TTime Value) {
+  const double seconds = Value * SecsPerDay;
+  if (!(std::fabs(seconds) < 1e15)) return 0;
+  const auto nearest = static_cast<std::int64_t>(seconds < 0 ? seconds - 0.5 : seconds + 0.5);
+  return FloorMod(nearest, SecsPerDay);
+}
+
+// How long ago, within the last day, a second of the day last came: 0 when it
+// is the present second.
+std::int64_t SecondsSince(std::int64_t SetSecond, std::int64_t NowOfDay) {
+  const std::int64_t ago = NowOfDay - SetSecond;
+  return ago < 0 ? ago + SecsPerDay : ago;
+}
+
+}  // namespace
+
+TLocalSeconds LocalSecondsOf(int Year, int Month, int Day, int Hour, int Min, int Sec) {
+  const auto days = static_cast<std::int64_t>(EncodeDate(Year, Month, Day));
+  return days * SecsPerDay + (Hour * 60 + Min) * 60 + Sec;
+}
+
+void TSoundSchedule::Start(TLocalSeconds Now) {
+  FStarted = true;
+  FPrevious = Now;
+}
+
+std::vector<TScheduleEdge> TSoundSchedule::Step(TLocalSeconds Now, TTime Off, TTime On) {
+  const TLocalSeconds previous = FPrevious;
+  const bool started = FStarted;
+  Start(Now);
+  std::vector<TScheduleEdge> due;
+  if (!started || Off == On) return due;
+
+  // A set second is due when it came after the previous tick's second, that
+  // is less than the interval ago; a clock put back leaves no interval.
+  const std::int64_t interval = Now - previous;
+  const std::int64_t nowOfDay = FloorMod(Now, SecsPerDay);
+  const std::int64_t offAgo = SecondsSince(SecondOfDay(Off), nowOfDay);
+  const std::int64_t onAgo = SecondsSince(SecondOfDay(On), nowOfDay);
+  const bool offDue = offAgo < interval;
+  const bool onDue = onAgo < interval;
+  // Both in one interval: the one that came later runs last, so that it holds.
+  if (offDue && onDue && onAgo > offAgo) {
+    due = {TScheduleEdge::seSoundOn, TScheduleEdge::seSoundOff};
+  } else {
+    if (offDue) due.push_back(TScheduleEdge::seSoundOff);
+    if (onDue) due.push_back(TScheduleEdge::seSoundOn);
+  }
+  return due;
+}
