@@ -14,6 +14,8 @@ constexpr TColor clSkyBlue = 0xF0CAA6;
 
 constexpr TColor clSystemColor = 0x80000000;
 constexpr TColor clWindowFrame = clSystemColor | 6;
+constexpr TColor clWindowText = clSystemColor | 8;
+constexpr TColor clActiveBorder = clSystemColor | 10;
 constexpr TColor clBtnFace = clSystemColor | 15;
 constexpr TColor clBtnShadow = clSystemColor | 16;
 constexpr TColor clBtnHighlight = clSystemColor | 20;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "SysUtils.h"
+
 namespace {
 
 const char* const WinControlClass = "HushvaleWinControl";
@@ -96,31 +98,100 @@ void TGraphicControl::WndProc(TMessage& Message) {
 }
 
 TWinControl::~TWinControl() {
+  DestroyHandle();
   for (TControl* control : FControls) control->FParent = nullptr;
 }
 
 HWND TWinControl::Handle() {
-  if (!FHandle) {
-    TWindowSpec params{WinControlClass};
-    CreateParams(params);
-    RegisterBoundClass(params.ClassName);
-    FHandle = CreateBoundWindow(*this, params);
-  }
+  if (!FHandle) CreateHandle();
   return FHandle.get();
 }
 
-void TWinControl::CreateParams(TWindowSpec& Params) {
+void TWinControl::CreateHandle() {
+  // Making the parent's window makes this one's too.
+  if (Parent()) Parent()->Handle();
+  if (FHandle) return;
+  TCreateParams params{};
+  CreateParams(params);
+  if (params.SystemClass) {
+    HWND window = CreateWindowExA(params.ExStyle, params.ClassName, params.Caption, params.Style,
+                                  params.X, params.Y, params.Width, params.Height, params.Parent,
+                                  params.Menu, GetModuleHandleA(nullptr), nullptr);
+    if (!window)
+      throw Exception::CreateFmt("Cannot create window of class %s, system error %lu",
+                                 params.ClassName, GetLastError());
+    FHandle.reset(window);
+    ClaimWindow(window);
+  } else {
+    RegisterBoundClass(params.ClassName);
+    FHandle = CreateBoundWindow(*this, params);
+  }
+  if (HFONT font = FontHandle())
+    SendMessageA(FHandle.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  WindowCreated();
+  for (TControl* control : FControls)
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->Handle();
+}
+
+void TWinControl::DestroyHandle() {
+  if (!FHandle) return;
+  for (TControl* control : FControls)
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->ReleaseHandle();
+  FHandle.reset();
+}
+
+void TWinControl::ReleaseHandle() {
+  for (TControl* control : FControls)
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->ReleaseHandle();
+  (void)FHandle.release();
+}
+
+void TWinControl::CreateParams(TCreateParams& Params) {
   Params.ClassName = WinControlClass;
+  Params.Caption = FCaption.c_str();
   Params.X = Left();
   Params.Y = Top();
   Params.Width = Width();
   Params.Height = Height();
   if (Parent()) {
-    Params.Style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    Params.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     Params.Parent = Parent()->Handle();
   } else {
     Params.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   }
+  if (!FEnabled) Params.Style |= WS_DISABLED;
+}
+
+void TWinControl::ClaimWindow(HWND Window) {
+  SetWindowLongPtrA(Window, GWLP_USERDATA,
+                    reinterpret_cast<LONG_PTR>(static_cast<TWindowTarget*>(this)));
+}
+
+TWinControl* TWinControl::FindChildControl(HWND Window) const {
+  if (!Window || GetParent(Window) != FHandle.get()) return nullptr;
+  // Only compared, never followed: a window that is not ours may hold anything.
+  const auto owner = GetWindowLongPtrA(Window, GWLP_USERDATA);
+  for (TControl* control : FControls) {
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (windowed && windowed->HandleAllocated() &&
+        reinterpret_cast<LONG_PTR>(static_cast<TWindowTarget*>(windowed)) == owner)
+      return windowed;
+  }
+  return nullptr;
+}
+
+bool TWinControl::Reflected(TMessage&) { return false; }
+
+void TWinControl::SetParent(TWinControl* Value) {
+  if (Value == Parent()) return;
+  if (FHandle && !Value) DestroyHandle();
+  TControl::SetParent(Value);
+  if (!Value || !Value->HandleAllocated()) return;
+  if (FHandle)
+    ::SetParent(FHandle.get(), Value->Handle());
+  else
+    Handle();
+  FontChanged();
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
@@ -136,8 +207,74 @@ void TWinControl::Invalidate() {
   if (FHandle) InvalidateRect(FHandle.get(), nullptr, TRUE);
 }
 
+void TWinControl::SetCaption(const std::string& Value) {
+  if (Value == FCaption) return;
+  FCaption = Value;
+  if (FHandle) SetWindowTextA(FHandle.get(), FCaption.c_str());
+}
+
+void TWinControl::SetEnabled(bool Value) {
+  FEnabled = Value;
+  if (FHandle) EnableWindow(FHandle.get(), Value);
+}
+
+void TWinControl::SetColor(TColor Value) {
+  if (Value == FColor) return;
+  FColor = Value;
+  FBrush = nullptr;
+  FBrushObject.reset();
+  if (FHandle)
+    RedrawWindow(FHandle.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+HBRUSH TWinControl::BackgroundBrush() {
+  if (!FBrush) {
+    if (IsSystemColor(FColor)) {
+      // The system's own brushes follow its colour scheme and are never deleted.
+      FBrush = GetSysColorBrush(SystemColorIndex(FColor));
+    } else {
+      FBrushObject.reset(CreateSolidBrush(FColor));
+      if (!FBrushObject)
+        throw Exception::CreateFmt("Cannot create a brush, system error %lu", GetLastError());
+      FBrush = static_cast<HBRUSH>(FBrushObject.get());
+    }
+  }
+  return FBrush;
+}
+
+const TFont& TWinControl::Font() const {
+  return FParentFont && Parent() ? Parent()->Font() : FFont;
+}
+
+void TWinControl::SetFont(const TFont& Value) {
+  FParentFont = false;
+  FFont = Value;
+  FFontObject.reset();
+  FontChanged();
+}
+
+HFONT TWinControl::FontHandle() {
+  if (FParentFont && Parent()) return Parent()->FontHandle();
+  if (!FFontObject) FFontObject = CreateFontObject(FFont);
+  return static_cast<HFONT>(FFontObject.get());
+}
+
+void TWinControl::FontChanged() {
+  if (!FHandle) return;
+  SendMessageA(FHandle.get(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+  for (TControl* control : FControls) {
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (windowed && windowed->FParentFont) windowed->FontChanged();
+  }
+}
+
 void TWinControl::RemoveControl(TControl* Control) {
   FControls.erase(std::remove(FControls.begin(), FControls.end(), Control), FControls.end());
+}
+
+void TWinControl::ReflectTo(HWND Child, TMessage& Message) {
+  TWinControl* control = FindChildControl(Child);
+  if (!control || !control->Reflected(Message)) DefaultHandler(Message);
 }
 
 void TWinControl::WndProc(TMessage& Message) {
@@ -148,10 +285,19 @@ void TWinControl::WndProc(TMessage& Message) {
     case WM_ERASEBKGND:
       WMEraseBkgnd(Message);
       break;
+    case WM_COMMAND:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      // A command from a menu or an accelerator has no window in LParam.
+      ReflectTo(reinterpret_cast<HWND>(Message.LParam), Message);
+      break;
+    case WM_NOTIFY:
+      ReflectTo(reinterpret_cast<const NMHDR*>(Message.LParam)->hwndFrom, Message);
+      break;
     case WM_NCDESTROY:
-      // Closed from outside: the window is gone, whoever destroyed it.
+      // Closed from outside: the windows are gone, whoever destroyed them.
       DefaultHandler(Message);
-      (void)FHandle.release();
+      ReleaseHandle();
       break;
     default:
       DefaultHandler(Message);
@@ -183,6 +329,6 @@ void TWinControl::WMEraseBkgnd(TMessage& Message) {
   }
   RECT client;
   GetClientRect(FHandle.get(), &client);
-  FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+  FillRect(dc, &client, BackgroundBrush());
   Message.Result = 1;
 }

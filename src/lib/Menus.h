@@ -1,4 +1,5 @@
-// Popup menus and their items, on a menu handle of their own.
+// Menus: the popup menu of the tray icon and the menu bar of a form, with
+// their items and the items' submenus, each on a menu handle.
 #pragma once
 
 #include "Classes.h"
@@ -17,13 +18,47 @@ struct TMenuDeleter {
 };
 using TMenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, TMenuDeleter>;
 
-class TPopupMenu;
+class TMenuItem;
+
+// The items of one menu handle, in their order. The handle is the menu's
+// own or, for a submenu, its item's: the system destroys a submenu with the
+// menu it hangs in.
+class TMenuItems {
+public:
+  explicit TMenuItems(HMENU Handle) : FHandle(Handle) {}
+  TMenuItems(const TMenuItems&) = delete;
+  TMenuItems& operator=(const TMenuItems&) = delete;
+  ~TMenuItems();
+
+  HMENU Handle() const { return FHandle; }
+  const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return FItems; }
+
+  // Appends an item; the caption "-" makes a separator line and "&" marks the
+  // access key.
+  TMenuItem* Add(const std::string& Caption);
+
+  // The item with this command, in these items or in their submenus.
+  TMenuItem* FindItem(UINT Command) const;
+
+  // Marks Item, one of these, as the default and takes the mark from the
+  // others; nullptr leaves none.
+  void MarkDefault(TMenuItem* Item);
+
+private:
+  HMENU FHandle;
+  std::vector<std::unique_ptr<TMenuItem>> FItems;
+};
 
 class TMenuItem : public TObject {
 public:
   const std::string& Caption() const { return FCaption; }
-  // The item's identifier in its menu and in the commands it sends.
+  // The item's identifier in its menu and in the commands it sends; unique in
+  // the process.
   UINT Command() const { return FCommand; }
+
+  // A help text kept with the item.
+  const std::string& Hint() const { return FHint; }
+  void SetHint(const std::string& Value) { FHint = Value; }
 
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool Value);
@@ -39,16 +74,23 @@ public:
   // Raises OnClick with the item as its sender.
   void Click() { Raise(FOnClick, this); }
 
-private:
-  friend class TPopupMenu;
-  TMenuItem(TPopupMenu& Menu, std::string Caption, UINT Command);
+  // Appends an item to this item's submenu, which is made with its first item.
+  TMenuItem* Add(const std::string& Caption);
+  // The submenu's items; nullptr while it has none.
+  const TMenuItems* SubItems() const { return FSubItems.get(); }
 
-  TPopupMenu& FMenu;
+private:
+  friend class TMenuItems;
+  TMenuItem(TMenuItems& Container, std::string Caption, UINT Command);
+
+  TMenuItems& FContainer;
   std::string FCaption;
   UINT FCommand;
+  std::string FHint;
   bool FEnabled = true;
   bool FDefault = false;
   TNotifyEvent FOnClick;
+  std::unique_ptr<TMenuItems> FSubItems;
 };
 
 class TPopupMenu : public TComponent {
@@ -57,18 +99,34 @@ public:
 
   HMENU Handle() const { return FHandle.get(); }
 
-  // Appends an item that the menu owns; the caption "-" makes a separator line
-  // and "&" marks the access key.
-  TMenuItem* Add(const std::string& Caption);
+  TMenuItem* Add(const std::string& Caption) { return FItems.Add(Caption); }
+  const TMenuItems& Items() const { return FItems; }
 
   // Shows the menu at a screen point and returns once it is closed: the item
   // chosen, not yet clicked, or nullptr when the menu was dismissed.
   TMenuItem* Track(int X, int Y, HWND Owner);
 
 private:
-  friend class TMenuItem;
-  void MarkDefault(TMenuItem* Item);
-
   TMenuHandle FHandle;
-  std::vector<std::unique_ptr<TMenuItem>> FItems;
+  TMenuItems FItems;
+};
+
+// A form's menu bar: its top items open the submenus. The form that shows it
+// takes it off its window before the window goes, so that the menu is
+// destroyed only here.
+class TMainMenu : public TComponent {
+public:
+  explicit TMainMenu(TComponent* AOwner);
+
+  HMENU Handle() const { return FHandle.get(); }
+
+  TMenuItem* Add(const std::string& Caption) { return FItems.Add(Caption); }
+  const TMenuItems& Items() const { return FItems; }
+
+  // The item that sends this command, at any depth.
+  TMenuItem* FindItem(UINT Command) const { return FItems.FindItem(Command); }
+
+private:
+  TMenuHandle FHandle;
+  TMenuItems FItems;
 };
