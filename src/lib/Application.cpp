@@ -2,6 +2,9 @@
 
 #include "SysUtils.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -10,19 +13,106 @@ TApplication TheApplication;
 void ShowErrorBox(const std::string& Text, const std::string& Caption) {
   MessageBoxA(GetActiveWindow(), Text.c_str(), Caption.c_str(), MB_OK | MB_ICONERROR);
 }
+
+bool IsOwnThreadsWindow(HWND Window) {
+  return Window && GetWindowThreadProcessId(Window, nullptr) == GetCurrentThreadId();
+}
 }  // namespace
 
 TApplication* const Application = &TheApplication;
 
 TApplication::TApplication() : FReporter(ShowErrorBox) {}
 
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_DATE_CLASSES | ICC_UPDOWN_CLASS | ICC_LINK_CLASS;
+  InitCommonControlsEx(&controls);
+  if (FHandle) return;
+  RegisterBoundClass(ApplicationWindowClass);
+  TWindowSpec spec{ApplicationWindowClass};
+  spec.Caption = FTitle.c_str();
+  spec.Style = WS_POPUP;
+  FHandle = CreateBoundWindow(*this, spec);
+}
+
+void TApplication::SetTitle(const std::string& Value) {
+  FTitle = Value;
+  if (FHandle) SetWindowTextA(FHandle.get(), FTitle.c_str());
+}
+
+std::string TApplication::ExeName() const {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(nullptr, &path[0], static_cast<DWORD>(path.size()));
+    if (length == 0) return std::string();
+    // A full buffer may hold a cut path: only a shorter result is certain.
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+void TApplication::DestroyMainForm() {
+  FMainForm.reset();
+  FMainWindow = nullptr;
+}
+
+void TApplication::Run() {
+  if (FTerminated) return;
+  if (FShowMainForm && FMainWindow) ShowWindow(FMainWindow, SW_SHOW);
+  MSG message;
+  while (!FTerminated) {
+    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    if (got == 0 || got == -1) break;
+    try {
+      DispatchOne(message);
+    } catch (...) {
+      HandleException();
+    }
+  }
+  FTerminated = true;
+}
+
+void TApplication::DispatchOne(MSG& Message) {
+  // Tab order, access keys and the default button of the active window.
+  HWND active = GetActiveWindow();
+  if (IsOwnThreadsWindow(active) && IsDialogMessageA(active, &Message)) return;
+  TranslateMessage(&Message);
+  DispatchMessageA(&Message);
+}
+
 void TApplication::Minimize() {
   ShowWindow(FMainWindow, SW_MINIMIZE);
   Raise(FOnMinimize, this);
+  // A handler may remove itself or another while the minimize runs.
+  const auto handlers = FMinimizeHandlers;
+  for (const auto& handler : handlers) Raise(handler.second, this);
 }
 
 void TApplication::Restore() {
   if (IsIconic(FMainWindow)) ShowWindow(FMainWindow, SW_RESTORE);
+}
+
+void TApplication::RestoreMainWindow() {
+  Restore();
+  ShowWindow(FMainWindow, SW_SHOW);
+  SetForegroundWindow(FMainWindow);
+}
+
+void TApplication::AddMinimizeHandler(const TObject* Listener, TNotifyEvent Handler) {
+  FMinimizeHandlers.emplace_back(Listener, std::move(Handler));
+}
+
+void TApplication::RemoveMinimizeHandler(const TObject* Listener) {
+  FMinimizeHandlers.erase(
+      std::remove_if(FMinimizeHandlers.begin(), FMinimizeHandlers.end(),
+                     [Listener](const auto& handler) { return handler.first == Listener; }),
+      FMinimizeHandlers.end());
 }
 
 void TApplication::HandleException() {
@@ -59,4 +149,22 @@ void TApplication::ProcessMessages() {
 void TApplication::Terminate() {
   FTerminated = true;
   PostQuitMessage(0);
+}
+
+void TApplication::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_SYSCOMMAND) {
+    switch (Message.WParam & 0xFFF0) {
+      case SC_MONITORPOWER:
+        DefaultHandler(Message);
+        return;
+      case SC_RESTORE:
+        // The application window itself stays hidden: a restore asked of it
+        // (by a second instance) is meant for the main window.
+        RestoreMainWindow();
+        return;
+      default:
+        break;
+    }
+  }
+  DefaultHandler(Message);
 }

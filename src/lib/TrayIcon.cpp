@@ -1,6 +1,7 @@
 #include "TrayIcon.h"
 
 #include "Application.h"
+#include "Controls.h"
 #include "ShellNotify.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ namespace {
 
 // One icon per window: its window and this number name it to the shell.
 const UINT IconId = 1;
+
+const UINT AddRetryInterval = 3000;
 
 // Sent to every top-level window when a new taskbar has started (the old one
 // ended and took all icons with it); 0 when it could not be registered.
@@ -61,14 +64,15 @@ void HideMainWindow() { ShowWindow(Application->MainWindow(), SW_HIDE); }
 TacTrayIcon::TacTrayIcon(TComponent* AOwner)
     : TacHandleComponent(AOwner),
       FIcon(LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION))) {
-  SendIconData(NIM_ADD, false);
-  Application->SetOnMinimize([this](TObject*) {
+  if (!SendIconData(NIM_ADD, false)) StartAddRetries();
+  Application->AddMinimizeHandler(this, [this](TObject*) {
     if (FOptions & oMinimizeToTray) HideMainWindow();
   });
 }
 
 TacTrayIcon::~TacTrayIcon() {
-  Application->SetOnMinimize(nullptr);
+  Application->RemoveMinimizeHandler(this);
+  KillTimer(Handle(), AddRetryTimer);
   SendIconData(NIM_DELETE, false);
 }
 
@@ -89,7 +93,12 @@ void TacTrayIcon::SetPopupMenuRestoreItem(TMenuItem* Value) {
 
 void TacTrayIcon::SetStartMinimized(bool Value) {
   FStartMinimized = Value;
-  if (Value) Application->SetShowMainForm(false);
+  if (!Value) return;
+  Application->SetShowMainForm(false);
+  // The form may have shown its window already; the flag alone would leave it.
+  auto* form = dynamic_cast<TWinControl*>(Owner());
+  if (form && form->HandleAllocated()) ShowWindow(form->Handle(), SW_HIDE);
+  if (Application->MainWindow()) HideMainWindow();
 }
 
 void TacTrayIcon::ShowBalloon() { SendIconData(NIM_MODIFY, true); }
@@ -100,8 +109,11 @@ void TacTrayIcon::WndProc(TMessage& Message) {
     IconMouse(LOWORD(Message.LParam));
   } else if (taskbarCreated != 0 && Message.Msg == taskbarCreated) {
     // The stored balloon text goes with the icon, so a notice that the old
-    // taskbar may never have shown is shown now.
-    SendIconData(NIM_ADD, true);
+    // taskbar may never have shown is shown now. The shell sends this on a
+    // display change too, when it still has the icon and refuses to add it.
+    if (!SendIconData(NIM_ADD, true) && !SendIconData(NIM_MODIFY, true)) StartAddRetries();
+  } else if (Message.Msg == WM_TIMER && Message.WParam == AddRetryTimer) {
+    RetryAdd();
   } else {
     TacHandleComponent::WndProc(Message);
   }
@@ -126,9 +138,24 @@ NOTIFYICONDATAA TacTrayIcon::IconData(bool WithBalloon) const {
   return data;
 }
 
-void TacTrayIcon::SendIconData(DWORD Message, bool WithBalloon) {
+bool TacTrayIcon::SendIconData(DWORD Message, bool WithBalloon) {
   NOTIFYICONDATAA data = IconData(WithBalloon);
-  ShellNotifyIcon()(Message, &data);
+  return ShellNotifyIcon()(Message, &data) != FALSE;
+}
+
+void TacTrayIcon::StartAddRetries() {
+  FAddRetriesLeft = AddRetries;
+  SetTimer(Handle(), AddRetryTimer, AddRetryInterval, nullptr);
+}
+
+void TacTrayIcon::RetryAdd() {
+  if (FAddRetriesLeft > 0) {
+    --FAddRetriesLeft;
+    // With the balloon: the start-up notice given while the taskbar was not
+    // ready is shown once it takes the icon.
+    if (SendIconData(NIM_ADD, true)) FAddRetriesLeft = 0;
+  }
+  if (FAddRetriesLeft == 0) KillTimer(Handle(), AddRetryTimer);
 }
 
 void TacTrayIcon::IconMouse(UINT MouseMessage) {
@@ -159,17 +186,10 @@ void TacTrayIcon::ToggleMainWindow() {
   else if (FRestoreItem)
     RunMenuItem(*FRestoreItem);
   else
-    RestoreMainWindow();
+    Application->RestoreMainWindow();
 }
 
 void TacTrayIcon::RunMenuItem(TMenuItem& Item) {
   Item.Click();
-  if (&Item == FRestoreItem) RestoreMainWindow();
-}
-
-void TacTrayIcon::RestoreMainWindow() {
-  Application->Restore();
-  HWND mainWindow = Application->MainWindow();
-  ShowWindow(mainWindow, SW_SHOW);
-  SetForegroundWindow(mainWindow);
+  if (&Item == FRestoreItem) Application->RestoreMainWindow();
 }

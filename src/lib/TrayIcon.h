@@ -27,6 +27,11 @@ public:
   // the icon, the mouse message in the low word of lParam.
   static constexpr UINT CallbackMessage = WM_APP + 0x54;
 
+  // A taskbar that is not ready yet (at log-on) refuses the icon: the icon's
+  // window tries again on this timer, this many times.
+  static constexpr UINT_PTR AddRetryTimer = 1;
+  static constexpr unsigned AddRetries = 10;
+
   // The icon enters the notification area here and leaves it when destroyed.
   explicit TacTrayIcon(TComponent* AOwner);
   ~TacTrayIcon() override;
@@ -52,7 +57,8 @@ public:
   TMenuItem* PopupMenuRestoreItem() const { return FRestoreItem; }
   void SetPopupMenuRestoreItem(TMenuItem* Value);
 
-  // Set, it keeps the application from showing its main window at start.
+  // Set, it keeps the application from showing its main window at start and
+  // hides the window of the owning form and the main window.
   bool StartMinimized() const { return FStartMinimized; }
   void SetStartMinimized(bool Value);
 
@@ -68,13 +74,15 @@ public:
 
 private:
   NOTIFYICONDATAA IconData(bool WithBalloon) const;
-  void SendIconData(DWORD Message, bool WithBalloon);
+  // Whether the notification area took the data.
+  bool SendIconData(DWORD Message, bool WithBalloon);
+  void StartAddRetries();
+  void RetryAdd();
 
   void IconMouse(UINT MouseMessage);
   void ShowPopupMenu();
   void ToggleMainWindow();
   void RunMenuItem(TMenuItem& Item);
-  void RestoreMainWindow();
 
   std::string FHint;
   HICON FIcon;
@@ -82,5 +90,6 @@ private:
   TPopupMenu* FPopupMenu = nullptr;
   TMenuItem* FRestoreItem = nullptr;
   bool FStartMinimized = false;
+  unsigned FAddRetriesLeft = 0;
   TacWin2kInfoBalloon FBalloon;
 };

@@ -2,6 +2,7 @@
 
 #include "MenuDriver.h"
 #include "lib/Application.h"
+#include "lib/Controls.h"
 #include "lib/ShellNotify.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,10 @@ protected:
     FSavedNotify = ShellNotifyIcon();
     ShellNotifyIcon() = [this](DWORD Message, PNOTIFYICONDATAA Data) {
       Calls.push_back({Message, *Data});
+      if (Message == NIM_ADD && RefuseAdds > 0) {
+        --RefuseAdds;
+        return FALSE;
+      }
       return Accept;
     };
     MainWindow = CreateWindowExA(0, "STATIC", "Hushvale", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
@@ -91,6 +96,8 @@ protected:
 
   std::vector<TShellCall> Calls;
   BOOL Accept = TRUE;
+  // The number of adds still to refuse, as a taskbar not yet ready does.
+  int RefuseAdds = 0;
   HWND MainWindow = nullptr;
   TComponent Owner{nullptr};
 
@@ -383,6 +390,168 @@ TEST_F(TrayIconTest, FreedIconNoLongerHidesTheMinimizedWindow) {
   Free(icon);
   Application->Minimize();
   EXPECT_TRUE(MainWindowShown());
+}
+
+TEST_F(TrayIconTest, MinimizeHandlerSetBeforeTheIconStillRuns) {
+  int raised = 0;
+  Application->SetOnMinimize([&](TObject*) { ++raised; });
+  TacTrayIcon* icon = MakeIcon();
+  icon->SetOptions(oMinimizeToTray);
+
+  Application->Minimize();
+  EXPECT_EQ(raised, 1);
+  EXPECT_FALSE(MainWindowShown());
+
+  Free(icon);
+  Application->Minimize();
+  EXPECT_EQ(raised, 2);
+  Application->SetOnMinimize(nullptr);
+}
+
+TEST_F(TrayIconTest, FreeingOneIconLeavesTheOtherHidingTheMinimizedWindow) {
+  TacTrayIcon* kept = MakeIcon();
+  kept->SetOptions(oMinimizeToTray);
+  TacTrayIcon* freed = MakeIcon();
+  Free(freed);
+
+  Application->Minimize();
+  EXPECT_FALSE(MainWindowShown());
+  Free(kept);
+}
+
+// A main window whose minimize goes to the application, as the form routes it.
+class TMinimizingWindow : public TWindowTarget {
+public:
+  TMinimizingWindow() {
+    RegisterBoundClass("HushvaleTestMinimizing");
+    TWindowSpec spec{"HushvaleTestMinimizing"};
+    spec.Caption = "Hushvale";
+    spec.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    spec.Width = 200;
+    spec.Height = 200;
+    FWindow = CreateBoundWindow(*this, spec);
+  }
+  HWND Handle() const { return FWindow.get(); }
+
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == WM_SYSCOMMAND && (Message.WParam & 0xFFF0) == SC_MINIMIZE)
+      Application->Minimize();
+    else
+      DefaultHandler(Message);
+  }
+
+private:
+  TWindowHandle FWindow;
+};
+
+TEST_F(TrayIconTest, RealMinimizeHidesTheWindowInTheTrayAndDoubleClickBringsItBack) {
+  TMinimizingWindow window;
+  Application->SetMainWindow(window.Handle());
+  TacTrayIcon* icon = MakeIcon();
+  icon->SetOptions(oMinimizeToTray | oDblClickRestore);
+
+  SendMessageA(window.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_FALSE(IsWindowVisible(window.Handle()));
+
+  MouseAtIcon(WM_LBUTTONDBLCLK);
+  EXPECT_TRUE(IsWindowVisible(window.Handle()));
+  EXPECT_FALSE(IsIconic(window.Handle()));
+  Free(icon);
+}
+
+TEST_F(TrayIconTest, NewTaskbarWhileTheIconStaysKeepsItByModifyingIt) {
+  TacTrayIcon* icon = MakeIcon();
+  icon->Win2kInfoBalloon().SetEnabled(true);
+  icon->Win2kInfoBalloon().SetText("Hushvale has turned the sound OFF");
+  Calls.clear();
+  // The shell refuses to add an icon it already has.
+  RefuseAdds = 1;
+
+  SendMessageA(icon->Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+
+  ASSERT_EQ(Calls.size(), 2u);
+  EXPECT_EQ(Calls[0].Message, static_cast<DWORD>(NIM_ADD));
+  EXPECT_EQ(Calls[1].Message, static_cast<DWORD>(NIM_MODIFY));
+  EXPECT_EQ(Calls[1].Data.hWnd, icon->Handle());
+  EXPECT_STREQ(Calls[1].Data.szInfo, "Hushvale has turned the sound OFF");
+}
+
+TEST_F(TrayIconTest, StartMinimizedHidesTheShownMainWindow) {
+  TacTrayIcon* icon = MakeIcon();
+  icon->SetStartMinimized(true);
+  EXPECT_FALSE(MainWindowShown());
+}
+
+TEST_F(TrayIconTest, StartMinimizedHidesTheOwningFormsWindow) {
+  TWinControl form(nullptr);
+  form.SetBounds(0, 0, 200, 200);
+  ShowWindow(form.Handle(), SW_SHOW);
+  Application->SetMainWindow(nullptr);
+  auto* icon = New<TacTrayIcon>(&form);
+
+  icon->SetStartMinimized(true);
+
+  EXPECT_FALSE(IsWindowVisible(form.Handle()));
+  EXPECT_FALSE(Application->ShowMainForm());
+}
+
+class TrayIconLogOnTest : public TrayIconTest {
+protected:
+  // What the icon's own timer does for it once the shell has had time.
+  void RetryTimerFires(TacTrayIcon& Icon) {
+    SendMessageA(Icon.Handle(), WM_TIMER, TacTrayIcon::AddRetryTimer, 0);
+  }
+  size_t Adds() const {
+    size_t adds = 0;
+    for (const TShellCall& call : Calls) adds += call.Message == NIM_ADD;
+    return adds;
+  }
+};
+
+TEST_F(TrayIconLogOnTest, IconThatTheTaskbarRefusesIsAddedAgainUntilItIsTaken) {
+  RefuseAdds = 2;
+  TacTrayIcon* icon = MakeIcon();
+  icon->SetHint("Hushvale");
+  icon->Win2kInfoBalloon().SetEnabled(true);
+  icon->Win2kInfoBalloon().SetText("Hushvale has turned the sound ON");
+  ASSERT_EQ(Adds(), 1u);
+
+  RetryTimerFires(*icon);
+  EXPECT_EQ(Adds(), 2u);
+  RetryTimerFires(*icon);
+  ASSERT_EQ(Adds(), 3u);
+  EXPECT_EQ(Calls.back().Message, static_cast<DWORD>(NIM_ADD));
+  EXPECT_STREQ(Calls.back().Data.szTip, "Hushvale");
+  EXPECT_STREQ(Calls.back().Data.szInfo, "Hushvale has turned the sound ON");
+
+  // Taken: the timer is gone and a late tick adds nothing.
+  EXPECT_FALSE(KillTimer(icon->Handle(), TacTrayIcon::AddRetryTimer));
+  RetryTimerFires(*icon);
+  EXPECT_EQ(Adds(), 3u);
+}
+
+TEST_F(TrayIconLogOnTest, IconTakenAtOnceStartsNoRetries) {
+  TacTrayIcon* icon = MakeIcon();
+  EXPECT_FALSE(KillTimer(icon->Handle(), TacTrayIcon::AddRetryTimer));
+}
+
+TEST_F(TrayIconLogOnTest, RetriesStopAfterTheirNumber) {
+  RefuseAdds = 1000;
+  TacTrayIcon* icon = MakeIcon();
+  for (unsigned i = 0; i < TacTrayIcon::AddRetries + 3; ++i) RetryTimerFires(*icon);
+  EXPECT_EQ(Adds(), 1u + TacTrayIcon::AddRetries);
+  EXPECT_FALSE(KillTimer(icon->Handle(), TacTrayIcon::AddRetryTimer));
+}
+
+TEST_F(TrayIconLogOnTest, NewTaskbarThatRefusesTheIconStartsTheRetries) {
+  TacTrayIcon* icon = MakeIcon();
+  Calls.clear();
+  Accept = FALSE;
+  SendMessageA(icon->Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+  Accept = TRUE;
+  RetryTimerFires(*icon);
+  EXPECT_EQ(Adds(), 2u);
+  EXPECT_FALSE(KillTimer(icon->Handle(), TacTrayIcon::AddRetryTimer));
 }
 
 }  // namespace
