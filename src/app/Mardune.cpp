@@ -54,8 +54,8 @@ void TForm1::ShowCurrentTime() {
 
 void TForm1::Timer1Timer(TObject*) {
   ShowCurrentTime();
-  const std::vector<TScheduleEdge> edges = FSchedule.Step(CurrentLocalSeconds(),
-                                              rmTimeSpinEdit1->Value(), rmTimeSpinEdit2->Value());
+  const std::vector<TScheduleEdge> edges =
+      FSchedule.Step(CurrentLocalSeconds(), rmTimeSpinEdit1->Value(), rmTimeSpinEdit2->Value());
   // A failed mute or unmute ends the tick: the exception leaves the handler
   // before any later edge runs.
   for (TScheduleEdge edge : edges) {

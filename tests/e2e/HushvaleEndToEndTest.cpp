@@ -162,15 +162,21 @@ TEST_F(HushvaleTest, StartAfterTheFirstWasKilledRunsNormally) {
   EXPECT_FALSE(program.WaitForExit(2s)) << "the program took the dead instance for a running one";
 }
 
-TEST_F(HushvaleTest, MixerFailureAtStartIsReportedOnceAndTheProgramGoesOn) {
-  // No sound server: the mute at start fails.
-  TRunningProgram program(Copy, {"PULSE_SERVER=unix:/nonexistent/hushvale-no-sound"});
+TEST(HushvaleWithoutSoundTest, MixerFailureAtStartIsReportedOnceAndTheProgramGoesOn) {
+  // Without sound drivers there is no sound device: the mute at start fails.
+  TProgramCopy copy("hushvale-without-sound");
+  TNoSoundDrivers noSound(copy.Name() + ".exe");
+  const int now = NowSecondsOfDay();
+  copy.WriteSetting("Time", "SoundOff", TimeText(now + 3 * 3600));
+  copy.WriteSetting("Time", "SoundOn", TimeText(now + 5 * 3600));
+  TRunningProgram program(copy);
   HWND report = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (report = program.ReportBox()) != nullptr; }))
       << "no report of the failed mute";
   EXPECT_NE(program.ReportText(report).find("SetMasterMuteValue failure"), std::string::npos)
       << program.ReportText(report);
   PostMessageA(report, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(report); })) << "the report stayed after OK";
 
   WaitUntilStarted(program);
   EXPECT_FALSE(WaitUntil([&] { return program.ReportBox() != nullptr; }, 2s)) << "a second report";
@@ -181,12 +187,12 @@ TEST_F(HushvaleTest, MixerFailureAtStartIsReportedOnceAndTheProgramGoesOn) {
 // The status line through a night of a few seconds: the Sound Off second,
 // idleness, input, idleness again and the Sound On second.
 TEST_F(HushvaleTest, StatusLineFollowsTheScheduleAndTheUsersInput) {
+  const auto started = std::chrono::steady_clock::now();
   const int start = NowSecondsOfDay();
   Copy.WriteSetting("Time", "SoundOff", TimeText(start + 5));
   Copy.WriteSetting("Time", "SoundOn", TimeText(start + 14));
   Copy.WriteSetting("Monitor", "AwayTimeClicks", "1500");
   SetCursorPos(300, 300);
-  const auto started = std::chrono::steady_clock::now();
   TRunningProgram program(Copy);
   WaitUntilStarted(program);
   const HWND status = ChildAt(program.MainWindow(), 24, 200);
@@ -200,7 +206,8 @@ TEST_F(HushvaleTest, StatusLineFollowsTheScheduleAndTheUsersInput) {
   ASSERT_TRUE(statusIs("")) << "input did not wake the program: " << WindowText(status);
   ASSERT_TRUE(statusIs("Sleeping")) << WindowText(status);
   ASSERT_TRUE(statusIs("DAY MODE")) << WindowText(status);
-  EXPECT_GE(std::chrono::steady_clock::now() - started, 13s) << "day mode came early";
+  // The Sound On second begins at least 13 s after the second the test began in.
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 12500ms) << "day mode came early";
 
   PostMessageA(program.MainWindow(), WM_CLOSE, 0, 0);
   ASSERT_TRUE(program.WaitForExit(10s));

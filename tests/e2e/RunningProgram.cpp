@@ -78,7 +78,8 @@ BOOL CALLBACK MatchWindow(HWND Window, LPARAM Parameter) {
   DWORD process = 0;
   GetWindowThreadProcessId(Window, &process);
   const bool classMatches =
-      search->ClassName.empty() || (lstrcmpiA(ClassOf(Window).c_str(), search->ClassName.c_str()) == 0) != search->Other;
+      search->ClassName.empty() ||
+      (lstrcmpiA(ClassOf(Window).c_str(), search->ClassName.c_str()) == 0) != search->Other;
   if (process == search->ProcessId && WindowText(Window) == search->Caption && classMatches) {
     search->Found = Window;
     return FALSE;
@@ -122,7 +123,7 @@ TScratchFolder::TScratchFolder() {
 
 TScratchFolder::~TScratchFolder() { RemoveTree(FPath); }
 
-TProgramCopy::TProgramCopy() {
+TProgramCopy::TProgramCopy(const std::string& Name) : FName(Name) {
   // Where the build puts the program, seen from this test's own folder.
   const std::string source = ModuleFolder() + "/" + HUSHVALE_EXE_FROM_TESTS;
   if (!CopyFileA(source.c_str(), ExePath().c_str(), FALSE))
@@ -191,6 +192,19 @@ std::string TRunningProgram::ReportText(HWND Box) {
     if (lstrcmpiA(ClassOf(child).c_str(), "Static") == 0) text += WindowText(child);
   return text;
 }
+
+TNoSoundDrivers::TNoSoundDrivers(const std::string& ExeName)
+    : FKey("Software\\Wine\\AppDefaults\\" + ExeName) {
+  HKEY key;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, (FKey + "\\DllOverrides").c_str(), 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    throw std::runtime_error("cannot switch the sound drivers off");
+  for (const char* driver : {"winepulse.drv", "winealsa.drv", "wineoss.drv"})
+    RegSetValueExA(key, driver, 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
+  RegCloseKey(key);
+}
+
+TNoSoundDrivers::~TNoSoundDrivers() { RegDeleteTreeA(HKEY_CURRENT_USER, FKey.c_str()); }
 
 bool WaitUntil(const std::function<bool()>& Condition, std::chrono::milliseconds Timeout) {
   const auto deadline = std::chrono::steady_clock::now() + Timeout;

@@ -27,17 +27,34 @@ private:
 // The program's copy in a scratch folder and its settings file beside it.
 class TProgramCopy {
 public:
-  TProgramCopy();
+  // The copy's file is Name with ".exe", its settings file Name with ".ini".
+  explicit TProgramCopy(const std::string& Name = "hushvale");
 
-  std::string ExePath() const { return FFolder.Path() + "\\hushvale.exe"; }
-  std::string SettingsPath() const { return FFolder.Path() + "\\hushvale.ini"; }
+  const std::string& Name() const { return FName; }
+  std::string ExePath() const { return FFolder.Path() + "\\" + FName + ".exe"; }
+  std::string SettingsPath() const { return FFolder.Path() + "\\" + FName + ".ini"; }
 
   void WriteSetting(const char* Section, const char* Key, const std::string& Value) const;
   // The value in the settings file, or "<missing>".
   std::string ReadSetting(const char* Section, const char* Key) const;
 
 private:
+  std::string FName;
   TScratchFolder FFolder;
+};
+
+// Wine's sound drivers switched off for the program files of one name, in
+// this Wine prefix, while the object lives: those programs find no sound
+// device at all.
+class TNoSoundDrivers {
+public:
+  explicit TNoSoundDrivers(const std::string& ExeName);
+  TNoSoundDrivers(const TNoSoundDrivers&) = delete;
+  TNoSoundDrivers& operator=(const TNoSoundDrivers&) = delete;
+  ~TNoSoundDrivers();
+
+private:
+  std::string FKey;
 };
 
 class TRunningProgram {
