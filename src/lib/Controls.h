@@ -154,13 +154,14 @@ protected:
   void ClaimWindow(HWND Window);
   // The control's windows went with its parent's: forget them.
   virtual void ReleaseHandle();
+  // Destroys the control's windows; those of the controls on it go with them.
+  virtual void DestroyHandle();
 
 private:
   friend class TControl;
   void InsertControl(TControl* Control) { FControls.push_back(Control); }
   void RemoveControl(TControl* Control);
   void CreateHandle();
-  void DestroyHandle();
   void FontChanged();
   void ReflectTo(HWND Child, TMessage& Message);
   void WMPaint();

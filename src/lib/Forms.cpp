@@ -76,7 +76,8 @@ void TForm::WndProc(TMessage& Message) {
       WMNextDlgCtl(Message);
       break;
     case WM_COMMAND:
-      if (Message.LParam == 0 && HIWORD(Message.WParam) == 0)
+      // From the menu bar or an accelerator: no control's window in LParam.
+      if (Message.LParam == 0)
         MenuCommand(Message);
       else
         TWinControl::WndProc(Message);

@@ -197,3 +197,8 @@ void TrmSpinEdit::ReleaseHandle() {
   (void)FUpDown.release();
   TWinControl::ReleaseHandle();
 }
+
+void TrmSpinEdit::DestroyHandle() {
+  FUpDown.reset();
+  TWinControl::DestroyHandle();
+}

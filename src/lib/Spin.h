@@ -74,6 +74,7 @@ protected:
   void WindowCreated() override;
   bool Reflected(TMessage& Message) override;
   void ReleaseHandle() override;
+  void DestroyHandle() override;
 
 private:
   int FMinValue = 0;

@@ -62,7 +62,7 @@ int SpinEditValue(const std::string& Text, int Min, int Max) {
   while (begin < end && IsBlank(Text[begin])) ++begin;
   while (end > begin && IsBlank(Text[end - 1])) --end;
   const std::string number = Text.substr(begin, end - begin);
-  if (number.empty() || IsBlank(number[0])) return Min;
+  if (number.empty()) return Min;
   const bool signOnly = number.size() == 1 && (number[0] == '+' || number[0] == '-');
   if (signOnly) return Min;
   errno = 0;

@@ -135,12 +135,24 @@ TEST_F(SpinTest, SpinArrowsStepTheValueBeyondSixteenBits) {
   edit->SetValue(70000);
   Key(edit->Handle(), VK_UP);
   EXPECT_EQ(edit->Value(), 70001);
-  Key(edit->Handle(), VK_DOWN);
-  Key(edit->Handle(), VK_DOWN);
+  Key(edit->Handle(), VK_UP);
+  Key(edit->Handle(), VK_UP);
+  EXPECT_EQ(edit->Value(), 70003);
+  EXPECT_EQ(SendMessageA(edit->UpDown(), UDM_GETPOS32, 0, 0), 0)
+      << "the arrows' own position stays put, clear of its ends";
+  for (int i = 0; i < 4; ++i) Key(edit->Handle(), VK_DOWN);
   EXPECT_EQ(edit->Value(), 69999);
   edit->SetValue(0);
   Key(edit->Handle(), VK_DOWN);
   EXPECT_EQ(edit->Value(), -1);
+}
+
+TEST_F(SpinTest, SpinArrowsGoWithTheEditWhenItLeavesTheForm) {
+  TrmSpinEdit* edit = PutSpinEdit();
+  const HWND arrows = edit->UpDown();
+  edit->SetParent(nullptr);
+  EXPECT_FALSE(edit->HandleAllocated());
+  EXPECT_FALSE(IsWindow(arrows));
 }
 
 TEST_F(SpinTest, SpinArrowsKeepWithinBounds) {

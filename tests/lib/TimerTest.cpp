@@ -65,8 +65,8 @@ TEST(TimerTest, ANewIntervalTakesEffect) {
   TComponent owner(nullptr);
   auto* timer = New<TTimer>(&owner);
   int ticks = 0;
-  timer->SetOnTimer([&](TObject*) { ++ticks; });
   timer->SetInterval(60000);
+  timer->SetOnTimer([&](TObject*) { ++ticks; });
   PumpUntil([] { return false; }, 150);
   EXPECT_EQ(ticks, 0);
   timer->SetInterval(10);
