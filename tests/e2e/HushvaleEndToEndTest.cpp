@@ -47,9 +47,10 @@ int NowSecondsOfDay() {
   return (now.wHour * 60 + now.wMinute) * 60 + now.wSecond;
 }
 
-// Waits for the program to have made its windows and put its icon into the
-// notification area.
+// Waits for the program to have run its start-up, made its windows and put its
+// icon into the notification area.
 void WaitUntilStarted(const TRunningProgram& Program) {
+  ASSERT_TRUE(Program.WaitForInputIdle(20s)) << "the program never reached its message loop";
   ASSERT_TRUE(WaitUntil([&] {
     return Program.ApplicationWindow() && Program.MainWindow() && Program.TrayIconWindow();
   })) << "the program did not come up with its windows and its icon";
