@@ -1,0 +1,84 @@
+#include "Mardune.h"
+
+#include "MarduneClock.h"
+#include "MarduneMixer.h"
+#include "MarduneMonitor.h"
+#include "MarduneNotices.h"
+#include "MarduneSettingsFile.h"
+#include "MarduneStartup.h"
+#include "lib/Application.h"
+#include "lib/TimeText.h"
+
+TForm1* Form1 = nullptr;
+bool SleepMode = false;
+
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {}
+
+void TForm1::FormCreate(TObject*) {
+  const HWND window = Handle();
+  SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) & ~WS_MAXIMIZEBOX);
+  acAwayTimer1->SetSleepInterval(300000);
+  Label4->SetCaption("");
+  LoadSettings();
+  // The schedule's first interval begins in the second the set times were read.
+  FSchedule.Start(CurrentLocalSeconds());
+  MakeStartupDecision();
+  Button1->SetEnabled(false);
+}
+
+void TForm1::MakeStartupDecision() {
+  switch (StartupDecision(rmTimeSpinEdit1->Value(), rmTimeSpinEdit2->Value(), CurrentTimeOfDay())) {
+    case TStartupDecision::sdNone:
+      break;
+    case TStartupDecision::sdMute:
+      SetMasterMuteValue(true);
+      ShowSoundNotice(*acTrayIcon1, true);
+      SleepMode = true;
+      break;
+    case TStartupDecision::sdUnmute:
+      SetMasterMuteValue(false);
+      ShowSoundNotice(*acTrayIcon1, false);
+      SleepMode = false;
+      break;
+  }
+}
+
+void TForm1::FormActivate(TObject*) { ShowCurrentTime(); }
+
+void TForm1::FormDestroy(TObject*) { SaveSettings(); }
+
+void TForm1::ShowCurrentTime() {
+  rmClock1->SetTime(CurrentTimeOfDay());
+  Label1->SetCaption(TimeToStr(CurrentTimeOfDay()));
+}
+
+void TForm1::Timer1Timer(TObject*) {
+  ShowCurrentTime();
+  const std::vector<TScheduleEdge> edges =
+      FSchedule.Step(CurrentLocalSeconds(), rmTimeSpinEdit1->Value(), rmTimeSpinEdit2->Value());
+  // A failed mute or unmute ends the tick: the exception leaves the handler
+  // before any later edge runs.
+  for (TScheduleEdge edge : edges) {
+    if (edge == TScheduleEdge::seSoundOff)
+      SoundOffEdge();
+    else
+      SoundOnEdge();
+  }
+}
+
+void TForm1::SoundOffEdge() {
+  SetMasterMuteValue(true);
+  ShowSoundNotice(*acTrayIcon1, true);
+  acAwayTimer1->SetActive(true);
+  SleepMode = true;
+  Label4->SetCaption("SLEEP MODE");
+}
+
+void TForm1::SoundOnEdge() {
+  SetMasterMuteValue(false);
+  ShowSoundNotice(*acTrayIcon1, false);
+  SleepMode = false;
+  SendMonitorPower(MonitorOn);
+  acAwayTimer1->SetActive(false);
+  Label4->SetCaption("DAY MODE");
+}

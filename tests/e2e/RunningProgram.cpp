@@ -1,0 +1,252 @@
+#include "RunningProgram.h"
+
+#include <shellapi.h>
+
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+std::string ModuleFolder() {
+  char path[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string folder(path, length);
+  return folder.substr(0, folder.find_last_of("\\/"));
+}
+
+void RemoveTree(const std::string& Folder) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((Folder + "\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string name = found.cFileName;
+      if (name == "." || name == "..") continue;
+      const std::string path = Folder + "\\" + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        RemoveTree(path);
+      else
+        DeleteFileA(path.c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryA(Folder.c_str());
+}
+
+// The test's environment with Extra's variables set over it, as the block
+// CreateProcessA takes: NAME=VALUE strings, each ended by a zero, and one
+// more zero at the end.
+std::vector<char> EnvironmentWith(const std::vector<std::string>& Extra) {
+  std::map<std::string, std::string> variables;
+  char* block = GetEnvironmentStringsA();
+  for (const char* entry = block; *entry; entry += std::string(entry).size() + 1) {
+    const std::string text = entry;
+    const std::size_t equals = text.find('=', 1);
+    if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
+  }
+  FreeEnvironmentStringsA(block);
+  for (const std::string& text : Extra) {
+    const std::size_t equals = text.find('=');
+    variables[text.substr(0, equals)] = text.substr(equals + 1);
+  }
+  std::vector<char> environment;
+  for (const auto& variable : variables) {
+    const std::string entry = variable.first + "=" + variable.second;
+    environment.insert(environment.end(), entry.begin(), entry.end());
+    environment.push_back('\0');
+  }
+  environment.push_back('\0');
+  return environment;
+}
+
+std::string ClassOf(HWND Window) {
+  char name[256];
+  const int length = GetClassNameA(Window, name, sizeof name);
+  return std::string(name, length > 0 ? length : 0);
+}
+
+struct TWindowSearch {
+  DWORD ProcessId;
+  std::string Caption;
+  std::string ClassName;
+  bool Other;
+  HWND Found;
+};
+
+BOOL CALLBACK MatchWindow(HWND Window, LPARAM Parameter) {
+  auto* search = reinterpret_cast<TWindowSearch*>(Parameter);
+  DWORD process = 0;
+  GetWindowThreadProcessId(Window, &process);
+  const bool classMatches =
+      search->ClassName.empty() ||
+      (lstrcmpiA(ClassOf(Window).c_str(), search->ClassName.c_str()) == 0) != search->Other;
+  if (process == search->ProcessId && WindowText(Window) == search->Caption && classMatches) {
+    search->Found = Window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+struct TIconSearch {
+  DWORD ProcessId;
+  HWND Found;
+};
+
+BOOL CALLBACK MatchIconWindow(HWND Window, LPARAM Parameter) {
+  auto* search = reinterpret_cast<TIconSearch*>(Parameter);
+  DWORD process = 0;
+  GetWindowThreadProcessId(Window, &process);
+  if (process == search->ProcessId && NotificationAreaHasIcon(Window, 1)) {
+    search->Found = Window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK CollectChild(HWND Window, LPARAM Parameter) {
+  reinterpret_cast<std::vector<HWND>*>(Parameter)->push_back(Window);
+  return TRUE;
+}
+
+}  // namespace
+
+TScratchFolder::TScratchFolder() {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  static int counter = 0;
+  FPath = std::string(temp) + "hushvale-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
+          std::to_string(++counter);
+  RemoveTree(FPath);
+  if (!CreateDirectoryA(FPath.c_str(), nullptr))
+    throw std::runtime_error("cannot make the folder " + FPath);
+}
+
+TScratchFolder::~TScratchFolder() { RemoveTree(FPath); }
+
+TProgramCopy::TProgramCopy(const std::string& Name) : FName(Name) {
+  // Where the build puts the program, seen from this test's own folder.
+  const std::string source = ModuleFolder() + "/" + HUSHVALE_EXE_FROM_TESTS;
+  if (!CopyFileA(source.c_str(), ExePath().c_str(), FALSE))
+    throw std::runtime_error("cannot copy " + source);
+}
+
+void TProgramCopy::WriteSetting(const char* Section, const char* Key,
+                                const std::string& Value) const {
+  WritePrivateProfileStringA(Section, Key, Value.c_str(), SettingsPath().c_str());
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, SettingsPath().c_str());
+}
+
+std::string TProgramCopy::ReadSetting(const char* Section, const char* Key) const {
+  char value[256];
+  const DWORD length = GetPrivateProfileStringA(Section, Key, "<missing>", value, sizeof value,
+                                                SettingsPath().c_str());
+  return std::string(value, length);
+}
+
+TRunningProgram::TRunningProgram(const TProgramCopy& Copy, const std::vector<std::string>& Extra) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  std::string commandLine = "\"" + Copy.ExePath() + "\"";
+  std::vector<char> environment = EnvironmentWith(Extra);
+  if (!CreateProcessA(Copy.ExePath().c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
+                      environment.data(), nullptr, &startup, &FProcess))
+    throw std::runtime_error("cannot start " + Copy.ExePath());
+}
+
+TRunningProgram::~TRunningProgram() {
+  Kill();
+  CloseHandle(FProcess.hThread);
+  CloseHandle(FProcess.hProcess);
+}
+
+bool TRunningProgram::WaitForExit(std::chrono::milliseconds Timeout, DWORD* Code) const {
+  if (WaitForSingleObject(FProcess.hProcess, static_cast<DWORD>(Timeout.count())) != WAIT_OBJECT_0)
+    return false;
+  if (Code) GetExitCodeProcess(FProcess.hProcess, Code);
+  return true;
+}
+
+void TRunningProgram::Kill() {
+  if (WaitForSingleObject(FProcess.hProcess, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(FProcess.hProcess, 99);
+    WaitForSingleObject(FProcess.hProcess, INFINITE);
+  }
+}
+
+bool TRunningProgram::WaitForInputIdle(std::chrono::milliseconds Timeout) const {
+  return ::WaitForInputIdle(FProcess.hProcess, static_cast<DWORD>(Timeout.count())) == 0;
+}
+
+HWND TRunningProgram::TopLevelWindow(const std::string& Caption, const std::string& ClassName,
+                                     bool Other) const {
+  TWindowSearch search{FProcess.dwProcessId, Caption, ClassName, Other, nullptr};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+HWND TRunningProgram::TrayIconWindow() const {
+  TIconSearch search{FProcess.dwProcessId, nullptr};
+  EnumWindows(MatchIconWindow, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+std::string TRunningProgram::ReportText(HWND Box) {
+  std::string text;
+  for (HWND child : ChildWindows(Box))
+    if (lstrcmpiA(ClassOf(child).c_str(), "Static") == 0) text += WindowText(child);
+  return text;
+}
+
+TNoSoundDrivers::TNoSoundDrivers(const std::string& ExeName)
+    : FKey("Software\\Wine\\AppDefaults\\" + ExeName) {
+  HKEY key;
+  if (RegCreateKeyExA(HKEY_CURRENT_USER, (FKey + "\\DllOverrides").c_str(), 0, nullptr, 0,
+                      KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    throw std::runtime_error("cannot switch the sound drivers off");
+  for (const char* driver : {"winepulse.drv", "winealsa.drv", "wineoss.drv"})
+    RegSetValueExA(key, driver, 0, REG_SZ, reinterpret_cast<const BYTE*>(""), 1);
+  RegCloseKey(key);
+}
+
+TNoSoundDrivers::~TNoSoundDrivers() { RegDeleteTreeA(HKEY_CURRENT_USER, FKey.c_str()); }
+
+bool WaitUntil(const std::function<bool()>& Condition, std::chrono::milliseconds Timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + Timeout;
+  while (!Condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+bool NotificationAreaHasIcon(HWND Window, UINT Id) {
+  // Modifying nothing of an icon succeeds only when the icon is there.
+  NOTIFYICONDATAA data{};
+  data.cbSize = sizeof data;
+  data.hWnd = Window;
+  data.uID = Id;
+  return Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
+}
+
+std::string WindowText(HWND Window) {
+  char text[512];
+  const int length = GetWindowTextA(Window, text, sizeof text);
+  return std::string(text, length > 0 ? length : 0);
+}
+
+std::vector<HWND> ChildWindows(HWND Parent) {
+  std::vector<HWND> children;
+  EnumChildWindows(Parent, CollectChild, reinterpret_cast<LPARAM>(&children));
+  return children;
+}
+
+HWND ChildAt(HWND Parent, int X, int Y) {
+  for (HWND child : ChildWindows(Parent)) {
+    if (GetParent(child) != Parent) continue;
+    RECT bounds;
+    GetWindowRect(child, &bounds);
+    MapWindowPoints(nullptr, Parent, reinterpret_cast<POINT*>(&bounds), 2);
+    if (bounds.left == X && bounds.top == Y) return child;
+  }
+  return nullptr;
+}
