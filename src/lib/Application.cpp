@@ -164,5 +164,21 @@ void TApplication::WndProc(TMessage& Message) {
         break;
     }
   }
-  DefaultHandler(Message);
+  switch (Message.Msg) {
+    case WM_CLOSE:
+      // Asked to close from outside (a task manager): the program ends as it
+      // does from its Exit command, rather than losing its window.
+      Terminate();
+      return;
+    case WM_ENDSESSION:
+      // The system ends the process once this returns, so the main form goes
+      // now, its destroy handler included.
+      if (Message.WParam) {
+        DestroyMainForm();
+        Terminate();
+      }
+      return;
+    default:
+      DefaultHandler(Message);
+  }
 }

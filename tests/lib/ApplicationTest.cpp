@@ -281,6 +281,26 @@ INSTANTIATE_TEST_SUITE_P(Commands, ApplicationSysCommandTest,
                            return std::string(Info.param.Name);
                          });
 
+TEST_F(ApplicationFormTest, CloseAskedOfTheApplicationWindowEndsTheLoopAndKeepsTheWindow) {
+  App.Initialize();
+  SendMessageA(App.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(App.Terminated());
+  EXPECT_TRUE(IsWindow(App.Handle()));
+}
+
+TEST_F(ApplicationFormTest, EndOfTheSessionFreesTheMainFormBeforeTheProcessGoes) {
+  App.Initialize();
+  App.CreateForm(TestForm);
+  Log().clear();
+  SendMessageA(App.Handle(), WM_ENDSESSION, FALSE, 0);
+  EXPECT_TRUE(Log().empty()) << "a session that goes on ended the program";
+  EXPECT_FALSE(App.Terminated());
+
+  SendMessageA(App.Handle(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"before destruction", "destroyed"}));
+  EXPECT_TRUE(App.Terminated());
+}
+
 TEST(ApplicationTest, ExeNameIsTheFullPathOfThisProgram) {
   const std::string name = Application->ExeName();
   ASSERT_GT(name.size(), 3u);
