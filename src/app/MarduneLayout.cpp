@@ -31,6 +31,19 @@ TLabel* MakeLabel(TForm* Form, int Left, int Top, int Width, int Height, const c
   return label;
 }
 
+// A set time: changed by its arrows only, at noon until the settings load.
+TrmTimeSpinEdit* MakeTimeEdit(TForm* Form, int Top, TNotifyEvent OnChange) {
+  auto* edit = Place(Form, New<TrmTimeSpinEdit>(Form), 88, Top, 97, 21);
+  const TTime noon = EncodeTime(12, 0, 0, 0);
+  edit->SetShowSeconds(true);
+  edit->SetEditorEnabled(false);
+  edit->SetValue(noon);
+  edit->SetMinValue(noon);
+  edit->SetMaxValue(noon);
+  edit->SetOnChange(std::move(OnChange));
+  return edit;
+}
+
 TMenuItem* MenuItem(TMenuItem* Menu, const char* Caption, const char* Hint = "",
                     TNotifyEvent OnClick = nullptr) {
   TMenuItem* item = Menu->Add(Caption);
@@ -73,22 +86,9 @@ void TForm1::CreateComponents() {
   Label4 = MakeLabel(this, 24, 200, 173, 13, "Status", TAlignment::taCenter);
   Label5 = MakeLabel(this, 28, 332, 97, 13, "Sleep After (minutes)", TAlignment::taLeftJustify);
 
-  rmTimeSpinEdit1 = Place(this, New<TrmTimeSpinEdit>(this), 88, 220, 97, 21);
-  rmTimeSpinEdit1->SetShowSeconds(true);
-  rmTimeSpinEdit1->SetEditorEnabled(false);
-  rmTimeSpinEdit1->SetValue(EncodeTime(12, 0, 0, 0));
-  rmTimeSpinEdit1->SetMinValue(EncodeTime(12, 0, 0, 0));
-  rmTimeSpinEdit1->SetMaxValue(EncodeTime(12, 0, 0, 0));
-  rmTimeSpinEdit1->SetOnChange(std::bind(&TForm1::rmTimeSpinEdit1Change, this, _1));
+  rmTimeSpinEdit1 = MakeTimeEdit(this, 220, std::bind(&TForm1::rmTimeSpinEdit1Change, this, _1));
   Label2->SetFocusControl(rmTimeSpinEdit1);
-
-  rmTimeSpinEdit2 = Place(this, New<TrmTimeSpinEdit>(this), 88, 252, 97, 21);
-  rmTimeSpinEdit2->SetShowSeconds(true);
-  rmTimeSpinEdit2->SetEditorEnabled(false);
-  rmTimeSpinEdit2->SetValue(EncodeTime(12, 0, 0, 0));
-  rmTimeSpinEdit2->SetMinValue(EncodeTime(12, 0, 0, 0));
-  rmTimeSpinEdit2->SetMaxValue(EncodeTime(12, 0, 0, 0));
-  rmTimeSpinEdit2->SetOnChange(std::bind(&TForm1::rmTimeSpinEdit2Change, this, _1));
+  rmTimeSpinEdit2 = MakeTimeEdit(this, 252, std::bind(&TForm1::rmTimeSpinEdit2Change, this, _1));
   Label3->SetFocusControl(rmTimeSpinEdit2);
 
   Button1 = Place(this, New<TButton>(this), 64, 400, 81, 25);

@@ -15,24 +15,6 @@ std::string ModuleFolder() {
   return folder.substr(0, folder.find_last_of("\\/"));
 }
 
-void RemoveTree(const std::string& Folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((Folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      const std::string path = Folder + "\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveTree(path);
-      else
-        DeleteFileA(path.c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryA(Folder.c_str());
-}
-
 // The test's environment with Extra's variables set over it, as the block
 // CreateProcessA takes: NAME=VALUE strings, each ended by a zero, and one
 // more zero at the end.
@@ -109,19 +91,6 @@ BOOL CALLBACK CollectChild(HWND Window, LPARAM Parameter) {
 }
 
 }  // namespace
-
-TScratchFolder::TScratchFolder() {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  static int counter = 0;
-  FPath = std::string(temp) + "hushvale-e2e-" + std::to_string(GetCurrentProcessId()) + "-" +
-          std::to_string(++counter);
-  RemoveTree(FPath);
-  if (!CreateDirectoryA(FPath.c_str(), nullptr))
-    throw std::runtime_error("cannot make the folder " + FPath);
-}
-
-TScratchFolder::~TScratchFolder() { RemoveTree(FPath); }
 
 TProgramCopy::TProgramCopy(const std::string& Name) : FName(Name) {
   // Where the build puts the program, seen from this test's own folder.

@@ -3,26 +3,14 @@
 // process, and its windows found by their process and caption.
 #pragma once
 
+#include "../lib/TempFolder.h"
+
 #include <windows.h>
 
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
-
-// A folder of its own in the temporary folder, removed with everything in it.
-class TScratchFolder {
-public:
-  TScratchFolder();
-  TScratchFolder(const TScratchFolder&) = delete;
-  TScratchFolder& operator=(const TScratchFolder&) = delete;
-  ~TScratchFolder();
-
-  const std::string& Path() const { return FPath; }
-
-private:
-  std::string FPath;
-};
 
 // The program's copy in a scratch folder and its settings file beside it.
 class TProgramCopy {
@@ -40,7 +28,7 @@ public:
 
 private:
   std::string FName;
-  TScratchFolder FFolder;
+  TTempFolder FFolder;
 };
 
 // Wine's sound drivers switched off for the program files of one name, in
