@@ -29,6 +29,42 @@ hushvale_alive() {
   kill -0 "$1" 2>/dev/null
 }
 
+# The pids of the processes whose environment names PREFIX as WINEPREFIX, read
+# with shell built-ins only so that the listing itself starts no process.
+hushvale_prefix_pids() {
+  local wanted="WINEPREFIX=$1" dir entry
+  for dir in /proc/[0-9]*; do
+    case "${dir#/proc/}" in "$$" | "$BASHPID") continue ;; esac
+    while IFS= read -r -d '' entry; do
+      if [ "$entry" = "$wanted" ]; then
+        echo "${dir#/proc/}"
+        break
+      fi
+    done 2>/dev/null <"$dir/environ"
+  done
+}
+
+# wineboot returns while the prefix's services are still starting their
+# drivers. Waits until no process of the prefix has started or ended for two
+# seconds.
+hushvale_wait_for_quiet_prefix() {
+  local prefix=$1 previous= current quiet=0 tries=120
+  while [ "$tries" -gt 0 ]; do
+    current=$(hushvale_prefix_pids "$prefix")
+    if [ "$current" = "$previous" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge 4 ] && return 0
+    else
+      quiet=0
+      previous=$current
+    fi
+    sleep 0.5
+    tries=$((tries - 1))
+  done
+  echo "the Wine prefix $prefix did not settle" >&2
+  return 1
+}
+
 # Xvfb picks a free display itself and writes its number once it accepts
 # connections, so two environments started at the same moment never race for
 # the same one.
@@ -81,6 +117,11 @@ hushvale_start_wine() {
   setsid wineserver -f -p </dev/null >"$env_dir/wineserver.log" 2>&1 &
   hushvale_wineserver_pid=$!
   wineboot -i </dev/null >"$env_dir/wineboot.log" 2>&1
+  # The desktop (and the notification area in it) closes once no process is
+  # left on it, and the next process to open a window starts it again: kept
+  # up for the whole run, tests neither wait for it nor race its closing.
+  wine explorer.exe /desktop </dev/null >"$env_dir/desktop.log" 2>&1 &
+  hushvale_wait_for_quiet_prefix "$WINEPREFIX"
 }
 
 start_windows_environment() {
