@@ -124,10 +124,13 @@ hushvale_start_wine() {
   hushvale_wait_for_quiet_prefix "$WINEPREFIX"
 }
 
+# TZ: local time under Wine comes from it. A zone a fraction of an hour away
+# from UTC lets a test tell local time from UTC.
 start_windows_environment() {
   local root=$1
   local env_dir="$root/winenv"
   mkdir -p "$env_dir"
+  export TZ=${HUSHVALE_TZ:-Asia/Kolkata}
   hushvale_start_xvfb "$env_dir"
   hushvale_start_pulseaudio "$env_dir"
   hushvale_start_wine "$env_dir"
