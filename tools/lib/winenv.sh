@@ -140,7 +140,8 @@ start_windows_environment() {
 stop_windows_environment() {
   if [ -n "$hushvale_prefix" ]; then
     WINEPREFIX=$hushvale_prefix wineserver -k 2>/dev/null || true
-    WINEPREFIX=$hushvale_prefix wineserver -w 2>/dev/null || true
+    # Bounded: a server that did not take the -k would be waited for forever.
+    WINEPREFIX=$hushvale_prefix timeout 60 wineserver -w 2>/dev/null || true
     hushvale_prefix=
   fi
   if [ -n "$hushvale_wineserver_pid" ]; then
