@@ -48,7 +48,7 @@ hushvale_prefix_pids() {
 # drivers. Waits until no process of the prefix has started or ended for two
 # seconds.
 hushvale_wait_for_quiet_prefix() {
-  local prefix=$1 previous= current quiet=0 tries=120
+  local prefix=$1 previous='' current quiet=0 tries=120
   while [ "$tries" -gt 0 ]; do
     current=$(hushvale_prefix_pids "$prefix")
     if [ "$current" = "$previous" ]; then
