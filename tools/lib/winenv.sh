@@ -44,27 +44,6 @@ hushvale_prefix_pids() {
   done
 }
 
-# wineboot returns while the prefix's services are still starting their
-# drivers. Waits until no process of the prefix has started or ended for two
-# seconds.
-hushvale_wait_for_quiet_prefix() {
-  local prefix=$1 previous='' current quiet=0 tries=120
-  while [ "$tries" -gt 0 ]; do
-    current=$(hushvale_prefix_pids "$prefix")
-    if [ "$current" = "$previous" ]; then
-      quiet=$((quiet + 1))
-      [ "$quiet" -ge 4 ] && return 0
-    else
-      quiet=0
-      previous=$current
-    fi
-    sleep 0.5
-    tries=$((tries - 1))
-  done
-  echo "the Wine prefix $prefix did not settle" >&2
-  return 1
-}
-
 # Xvfb picks a free display itself and writes its number once it accepts
 # connections, so two environments started at the same moment never race for
 # the same one.
@@ -121,7 +100,6 @@ hushvale_start_wine() {
   # left on it, and the next process to open a window starts it again: kept
   # up for the whole run, tests neither wait for it nor race its closing.
   wine explorer.exe /desktop </dev/null >"$env_dir/desktop.log" 2>&1 &
-  hushvale_wait_for_quiet_prefix "$WINEPREFIX"
 }
 
 # TZ: local time under Wine comes from it. A zone a fraction of an hour away
