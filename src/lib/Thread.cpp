@@ -2,9 +2,10 @@
 
 #include "SysUtils.h"
 
-TThread::TThread() {
+TThread::TThread(std::size_t StackSize) {
   DWORD id = 0;
-  FHandle.reset(CreateThread(nullptr, 0, ThreadProc, this, CREATE_SUSPENDED, &id));
+  const DWORD flags = CREATE_SUSPENDED | (StackSize ? STACK_SIZE_PARAM_IS_A_RESERVATION : 0);
+  FHandle.reset(CreateThread(nullptr, StackSize, ThreadProc, this, flags, &id));
   if (!FHandle)
     throw Exception::CreateFmt("Thread creation error: system error %lu", GetLastError());
 }

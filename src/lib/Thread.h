@@ -7,6 +7,7 @@
 #include "Handles.h"
 
 #include <atomic>
+#include <cstddef>
 #include <exception>
 
 enum class TThreadPriority {
@@ -21,7 +22,8 @@ enum class TThreadPriority {
 
 class TThread {
 public:
-  TThread();
+  // StackSize is the stack the thread reserves; 0 takes the program's default.
+  explicit TThread(std::size_t StackSize = 0);
   TThread(const TThread&) = delete;
   TThread& operator=(const TThread&) = delete;
   // A class whose Execute may still run must Terminate and WaitFor in its own

@@ -22,7 +22,14 @@ void DoneTimerManager() {
   TimerManager = nullptr;
 }
 
-TacTimerManager::TacTimerManager(TacTimerClock Clock) : FClock(std::move(Clock)) {
+namespace {
+// The manager's loop needs little stack, and Wine commits the whole of a
+// thread's reserved stack at once.
+const std::size_t ManagerStackSize = 256 * 1024;
+}  // namespace
+
+TacTimerManager::TacTimerManager(TacTimerClock Clock)
+    : TThread(ManagerStackSize), FClock(std::move(Clock)) {
   SetPriority(TThreadPriority::tpTimeCritical);
   Resume();
 }

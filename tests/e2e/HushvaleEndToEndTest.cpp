@@ -47,13 +47,18 @@ int NowSecondsOfDay() {
   return (now.wHour * 60 + now.wMinute) * 60 + now.wSecond;
 }
 
-// Waits for the program to have run its start-up, made its windows and put its
-// icon into the notification area.
+// The time text under the clock.
+HWND TimeLabel(const TRunningProgram& Program) { return ChildAt(Program.MainWindow(), 64, 176); }
+
+// Waits for the program to have made its windows, put its icon into the
+// notification area and run its start-up: the time text under the clock
+// shows a time from the first tick on, and ticks come only once the creation
+// handler has returned.
 void WaitUntilStarted(const TRunningProgram& Program) {
-  ASSERT_TRUE(Program.WaitForInputIdle(20s)) << "the program never reached its message loop";
   ASSERT_TRUE(WaitUntil([&] {
-    return Program.ApplicationWindow() && Program.MainWindow() && Program.TrayIconWindow();
-  })) << "the program did not come up with its windows and its icon";
+    return Program.ApplicationWindow() && Program.MainWindow() && Program.TrayIconWindow() &&
+           WindowText(TimeLabel(Program)).find(':') != std::string::npos;
+  })) << "the program did not come up with its windows, its icon and its first tick";
 }
 
 // A double click on the icon, as the notification area reports it.
@@ -106,7 +111,7 @@ TEST_F(HushvaleTest, StartsHiddenWithItsIconAndShowsItsWindowFromTheIcon) {
   const HWND status = ChildAt(window, 24, 200);
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(WindowText(status), "");
-  const HWND timeText = ChildAt(window, 64, 176);
+  const HWND timeText = TimeLabel(program);
   ASSERT_NE(timeText, nullptr);
   EXPECT_TRUE(WaitUntil(
       [&] { return std::abs(SecondsOfDay(WindowText(timeText)) - NowSecondsOfDay()) <= 2; }, 5s))

@@ -142,10 +142,6 @@ void TRunningProgram::Kill() {
   }
 }
 
-bool TRunningProgram::WaitForInputIdle(std::chrono::milliseconds Timeout) const {
-  return ::WaitForInputIdle(FProcess.hProcess, static_cast<DWORD>(Timeout.count())) == 0;
-}
-
 HWND TRunningProgram::TopLevelWindow(const std::string& Caption, const std::string& ClassName,
                                      bool Other) const {
   TWindowSearch search{FProcess.dwProcessId, Caption, ClassName, Other, nullptr};

@@ -60,9 +60,6 @@ public:
   // True when the process ended within Timeout; its exit code in Code.
   bool WaitForExit(std::chrono::milliseconds Timeout, DWORD* Code = nullptr) const;
   void Kill();
-  // True once the program waits for input in a message loop, within Timeout:
-  // its start-up has run by then.
-  bool WaitForInputIdle(std::chrono::milliseconds Timeout) const;
 
   // The process's top-level window with this caption, of the class
   // ClassName or, with Other set, of any other class; nullptr when none.

@@ -1,3 +1,4 @@
+#include "lib/Handles.h"
 #include "lib/ThreadList.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,17 @@ TEST(ThreadListTest, RemoveTakesOutByIdentityAndFreesOnlyWhenAsked) {
   EXPECT_EQ(list.UnlockedCount(), 0u);
 }
 
+using TLockProbe = std::pair<TacThreadList<TItem>*, bool*>;
+
+// Takes the list's lock on another thread and marks that it got it.
+DWORD WINAPI LockFromAnotherThread(void* Parameter) {
+  auto* probe = static_cast<TLockProbe*>(Parameter);
+  probe->first->LockList();
+  *probe->second = true;
+  probe->first->UnlockList();
+  return 0;
+}
+
 TEST(ThreadListTest, LockIsReleasedWhenTheScopeEndsByAnException) {
   TacThreadList<TItem> list;
   try {
@@ -61,19 +73,9 @@ TEST(ThreadListTest, LockIsReleasedWhenTheScopeEndsByAnException) {
   } catch (int) {
   }
   bool entered = false;
-  std::pair<TacThreadList<TItem>*, bool*> args{&list, &entered};
-  HANDLE other = CreateThread(
-      nullptr, 0,
-      [](void* p) -> DWORD {
-        auto* shared = static_cast<std::pair<TacThreadList<TItem>*, bool*>*>(p);
-        shared->first->LockList();
-        *shared->second = true;
-        shared->first->UnlockList();
-        return 0;
-      },
-      &args, 0, nullptr);
-  ASSERT_EQ(WaitForSingleObject(other, 5000), WAIT_OBJECT_0);
-  CloseHandle(other);
+  TLockProbe probe{&list, &entered};
+  TKernelHandle other(CreateThread(nullptr, 0, LockFromAnotherThread, &probe, 0, nullptr));
+  ASSERT_EQ(WaitForSingleObject(other.get(), 5000), WAIT_OBJECT_0);
   EXPECT_TRUE(entered);
 }
 
