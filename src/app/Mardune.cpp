@@ -27,20 +27,18 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::MakeStartupDecision() {
-  switch (StartupDecision(rmTimeSpinEdit1->Value(), rmTimeSpinEdit2->Value(), CurrentTimeOfDay())) {
-    case TStartupDecision::sdNone:
-      break;
-    case TStartupDecision::sdMute:
-      SetMasterMuteValue(true);
-      ShowSoundNotice(*acTrayIcon1, true);
-      SleepMode = true;
-      break;
-    case TStartupDecision::sdUnmute:
-      SetMasterMuteValue(false);
-      ShowSoundNotice(*acTrayIcon1, false);
-      SleepMode = false;
-      break;
-  }
+  const TStartupDecision decision =
+      StartupDecision(rmTimeSpinEdit1->Value(), rmTimeSpinEdit2->Value(), CurrentTimeOfDay());
+  if (decision == TStartupDecision::sdNone) return;
+  const bool mute = decision == TStartupDecision::sdMute;
+  SetSoundWithNotice(mute);
+  SleepMode = mute;
+}
+
+void TForm1::SetSoundWithNotice(bool Mute) {
+  SetMasterMuteValue(Mute);
+  // Only a change that was made is announced: a failure has left by now.
+  ShowSoundNotice(*acTrayIcon1, Mute);
 }
 
 void TForm1::FormActivate(TObject*) { ShowCurrentTime(); }
@@ -67,16 +65,14 @@ void TForm1::Timer1Timer(TObject*) {
 }
 
 void TForm1::SoundOffEdge() {
-  SetMasterMuteValue(true);
-  ShowSoundNotice(*acTrayIcon1, true);
+  SetSoundWithNotice(true);
   acAwayTimer1->SetActive(true);
   SleepMode = true;
   Label4->SetCaption("SLEEP MODE");
 }
 
 void TForm1::SoundOnEdge() {
-  SetMasterMuteValue(false);
-  ShowSoundNotice(*acTrayIcon1, false);
+  SetSoundWithNotice(false);
   SleepMode = false;
   SendMonitorPower(MonitorOn);
   acAwayTimer1->SetActive(false);

@@ -96,6 +96,9 @@ private:
   void MakeStartupDecision();
   void SoundOffEdge();
   void SoundOnEdge();
+  // Mutes or unmutes and shows the stamped notice of it.
+  void SetSoundWithNotice(bool Mute);
+  // Mutes or unmutes and gives the balloon the unstamped text of it.
   void SetSound(bool Mute);
 
   TSoundSchedule FSchedule;

@@ -1,5 +1,7 @@
 #include "RunningProgram.h"
 
+#include "lib/Application.h"
+
 #include <shellapi.h>
 
 #include <map>
@@ -9,10 +11,8 @@
 namespace {
 
 std::string ModuleFolder() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder(path, length);
-  return folder.substr(0, folder.find_last_of("\\/"));
+  const std::string path = Application->ExeName();
+  return path.substr(0, path.find_last_of("\\/"));
 }
 
 // The test's environment with Extra's variables set over it, as the block
