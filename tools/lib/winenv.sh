@@ -12,6 +12,7 @@
 
 hushvale_pids=()
 hushvale_wineserver_pid=
+hushvale_desktop_pid=
 hushvale_prefix=
 
 hushvale_wait_for() {
@@ -100,6 +101,7 @@ hushvale_start_wine() {
   # left on it, and the next process to open a window starts it again: kept
   # up for the whole run, tests neither wait for it nor race its closing.
   wine explorer.exe /desktop </dev/null >"$env_dir/desktop.log" 2>&1 &
+  hushvale_desktop_pid=$!
 }
 
 # TZ: local time under Wine comes from it. A zone a fraction of an hour away
@@ -114,12 +116,46 @@ start_windows_environment() {
   hushvale_start_wine "$env_dir"
 }
 
+# The server's -k reaches only the processes that have connected to it. One
+# that was being started just then (a driver host services.exe launched) is
+# still on its way into Wine's loader, and later waits for good on a server
+# that is gone: each is ended by its pid, found by the prefix in its
+# environment. A process still being started may not show the prefix yet,
+# so the prefix counts as empty only once it has stayed empty for a second.
+hushvale_end_stragglers() {
+  local prefix=$1 quiet=0 tries=300 left
+  while [ "$quiet" -lt 10 ]; do
+    if [ "$tries" -eq 0 ]; then
+      echo "processes of $prefix outlived the stop: ${left[*]}" >&2
+      return 0
+    fi
+    mapfile -t left < <(hushvale_prefix_pids "$prefix")
+    if [ ${#left[@]} -eq 0 ]; then
+      quiet=$((quiet + 1))
+    else
+      quiet=0
+      kill -KILL "${left[@]}" 2>/dev/null || true
+    fi
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+}
+
 # Safe to call more than once and after a start that failed half-way.
 stop_windows_environment() {
+  # The desktop of a run as short as its start may not even have become Wine
+  # yet, so neither the server nor the prefix in its environment finds it:
+  # it is ended by its own pid before anything else.
+  if [ -n "$hushvale_desktop_pid" ]; then
+    kill -KILL "$hushvale_desktop_pid" 2>/dev/null || true
+    wait "$hushvale_desktop_pid" 2>/dev/null || true
+    hushvale_desktop_pid=
+  fi
   if [ -n "$hushvale_prefix" ]; then
     WINEPREFIX=$hushvale_prefix wineserver -k 2>/dev/null || true
     # Bounded: a server that did not take the -k would be waited for forever.
     WINEPREFIX=$hushvale_prefix timeout 60 wineserver -w 2>/dev/null || true
+    hushvale_end_stragglers "$hushvale_prefix"
     hushvale_prefix=
   fi
   if [ -n "$hushvale_wineserver_pid" ]; then
