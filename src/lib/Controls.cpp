@@ -114,14 +114,8 @@ void TWinControl::CreateHandle() {
   TCreateParams params{};
   CreateParams(params);
   if (params.SystemClass) {
-    HWND window = CreateWindowExA(params.ExStyle, params.ClassName, params.Caption, params.Style,
-                                  params.X, params.Y, params.Width, params.Height, params.Parent,
-                                  params.Menu, GetModuleHandleA(nullptr), nullptr);
-    if (!window)
-      throw Exception::CreateFmt("Cannot create window of class %s, system error %lu",
-                                 params.ClassName, GetLastError());
-    FHandle.reset(window);
-    ClaimWindow(window);
+    FHandle = CreateSystemWindow(params);
+    ClaimWindow(FHandle.get());
   } else {
     RegisterBoundClass(params.ClassName);
     FHandle = CreateBoundWindow(*this, params);
@@ -187,11 +181,13 @@ void TWinControl::SetParent(TWinControl* Value) {
   if (FHandle && !Value) DestroyHandle();
   TControl::SetParent(Value);
   if (!Value || !Value->HandleAllocated()) return;
-  if (FHandle)
+  if (FHandle) {
     ::SetParent(FHandle.get(), Value->Handle());
-  else
+    FontChanged();
+  } else {
+    // A new window takes its font as it is made.
     Handle();
-  FontChanged();
+  }
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
