@@ -134,12 +134,8 @@ private:
     RECT area{};
     if (!Owner || !IsWindowVisible(Owner) || !GetWindowRect(Owner, &area))
       SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-    RECT own{};
-    GetWindowRect(Handle(), &own);
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-    SetWindowPos(Handle(), nullptr, area.left + (area.right - area.left - width) / 2,
-                 area.top + (area.bottom - area.top - height) / 2, 0, 0,
+    const RECT centered = CenteredIn(area, Handle());
+    SetWindowPos(Handle(), nullptr, centered.left, centered.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 

@@ -1,8 +1,7 @@
 #include "Application.h"
 
+#include "CommonControls.h"
 #include "SysUtils.h"
-
-#include <commctrl.h>
 
 #include <algorithm>
 #include <exception>
@@ -24,10 +23,7 @@ TApplication* const Application = &TheApplication;
 TApplication::TApplication() : FReporter(ShowErrorBox) {}
 
 void TApplication::Initialize() {
-  INITCOMMONCONTROLSEX controls{};
-  controls.dwSize = sizeof controls;
-  controls.dwICC = ICC_STANDARD_CLASSES | ICC_DATE_CLASSES | ICC_UPDOWN_CLASS | ICC_LINK_CLASS;
-  InitCommonControlsEx(&controls);
+  LoadCommonControls();
   if (FHandle) return;
   RegisterBoundClass(ApplicationWindowClass);
   TWindowSpec spec{ApplicationWindowClass};
@@ -150,19 +146,12 @@ void TApplication::Terminate() {
 }
 
 void TApplication::WndProc(TMessage& Message) {
-  if (Message.Msg == WM_SYSCOMMAND) {
-    switch (Message.WParam & 0xFFF0) {
-      case SC_MONITORPOWER:
-        DefaultHandler(Message);
-        return;
-      case SC_RESTORE:
-        // The application window itself stays hidden: a restore asked of it
-        // (by a second instance) is meant for the main window.
-        RestoreMainWindow();
-        return;
-      default:
-        break;
-    }
+  // The application window itself stays hidden: a restore asked of it (by a
+  // second instance) is meant for the main window. Every other command, the
+  // monitor's power among them, takes the default handling.
+  if (Message.Msg == WM_SYSCOMMAND && (Message.WParam & 0xFFF0) == SC_RESTORE) {
+    RestoreMainWindow();
+    return;
   }
   switch (Message.Msg) {
     case WM_CLOSE:

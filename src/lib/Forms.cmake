@@ -12,5 +12,4 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/Spin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StdCtrls.cpp
   )
-  target_link_libraries(hv_lib PUBLIC comctl32)
 endif()

@@ -136,12 +136,9 @@ void TForm::WMShowWindow(TMessage& Message) {
 void TForm::CenterOnScreen() {
   RECT work{};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-  RECT bounds{};
-  GetWindowRect(WindowHandle(), &bounds);
-  const int width = bounds.right - bounds.left;
-  const int height = bounds.bottom - bounds.top;
-  SetBounds(work.left + (work.right - work.left - width) / 2,
-            work.top + (work.bottom - work.top - height) / 2, width, height);
+  const RECT centered = CenteredIn(work, WindowHandle());
+  SetBounds(centered.left, centered.top, centered.right - centered.left,
+            centered.bottom - centered.top);
 }
 
 // The dialog manager moves the focus by this message: to the window in WParam

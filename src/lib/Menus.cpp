@@ -2,6 +2,8 @@
 
 #include "SysUtils.h"
 
+#include <utility>
+
 namespace {
 // Identifiers are unique in the process, so that commands of different menus
 // sent to one window never collide; menus are made on the main thread only.
@@ -71,18 +73,18 @@ TMenuItem* TMenuItem::Add(const std::string& Caption) {
   return FSubItems->Add(Caption);
 }
 
+TMenu::TMenu(TComponent* AOwner, TMenuHandle Handle)
+    : TComponent(AOwner), FHandle(std::move(Handle)), FItems(FHandle.get()) {}
+
 TPopupMenu::TPopupMenu(TComponent* AOwner)
-    : TComponent(AOwner),
-      FHandle(MakeMenu(CreatePopupMenu(), "popup menu")),
-      FItems(FHandle.get()) {}
+    : TMenu(AOwner, MakeMenu(CreatePopupMenu(), "popup menu")) {}
 
 TMenuItem* TPopupMenu::Track(int X, int Y, HWND Owner) {
   // The choice comes back as the result rather than as WM_COMMAND, so the
   // caller decides what else happens around the item's click.
   const UINT chosen = static_cast<UINT>(TrackPopupMenu(
       Handle(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, X, Y, 0, Owner, nullptr));
-  return chosen == 0 ? nullptr : FItems.FindItem(chosen);
+  return chosen == 0 ? nullptr : FindItem(chosen);
 }
 
-TMainMenu::TMainMenu(TComponent* AOwner)
-    : TComponent(AOwner), FHandle(MakeMenu(CreateMenu(), "menu bar")), FItems(FHandle.get()) {}
+TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner, MakeMenu(CreateMenu(), "menu bar")) {}

@@ -93,31 +93,9 @@ private:
   std::unique_ptr<TMenuItems> FSubItems;
 };
 
-class TPopupMenu : public TComponent {
+// A menu and its items, destroyed with the component.
+class TMenu : public TComponent {
 public:
-  explicit TPopupMenu(TComponent* AOwner);
-
-  HMENU Handle() const { return FHandle.get(); }
-
-  TMenuItem* Add(const std::string& Caption) { return FItems.Add(Caption); }
-  const TMenuItems& Items() const { return FItems; }
-
-  // Shows the menu at a screen point and returns once it is closed: the item
-  // chosen, not yet clicked, or nullptr when the menu was dismissed.
-  TMenuItem* Track(int X, int Y, HWND Owner);
-
-private:
-  TMenuHandle FHandle;
-  TMenuItems FItems;
-};
-
-// A form's menu bar: its top items open the submenus. The form that shows it
-// takes it off its window before the window goes, so that the menu is
-// destroyed only here.
-class TMainMenu : public TComponent {
-public:
-  explicit TMainMenu(TComponent* AOwner);
-
   HMENU Handle() const { return FHandle.get(); }
 
   TMenuItem* Add(const std::string& Caption) { return FItems.Add(Caption); }
@@ -126,7 +104,27 @@ public:
   // The item that sends this command, at any depth.
   TMenuItem* FindItem(UINT Command) const { return FItems.FindItem(Command); }
 
+protected:
+  TMenu(TComponent* AOwner, TMenuHandle Handle);
+
 private:
   TMenuHandle FHandle;
   TMenuItems FItems;
+};
+
+class TPopupMenu : public TMenu {
+public:
+  explicit TPopupMenu(TComponent* AOwner);
+
+  // Shows the menu at a screen point and returns once it is closed: the item
+  // chosen, not yet clicked, or nullptr when the menu was dismissed.
+  TMenuItem* Track(int X, int Y, HWND Owner);
+};
+
+// A form's menu bar: its top items open the submenus. The form that shows it
+// takes it off its window before the window goes, so that the menu is
+// destroyed only here.
+class TMainMenu : public TMenu {
+public:
+  explicit TMainMenu(TComponent* AOwner);
 };

@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <string>
 
+#include "CommonControls.h"
 #include "SpinText.h"
 #include "SysUtils.h"
+#include "TimeText.h"
 
 namespace {
 
-void LoadCommonControls() {
-  static const bool loaded = [] {
-    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_DATE_CLASSES | ICC_UPDOWN_CLASS};
-    return InitCommonControlsEx(&classes) != FALSE;
-  }();
-  if (!loaded) throw Exception("Cannot load the common controls");
+// Forms made before Application->Initialize (and in tests, without it) need
+// the classes as much.
+void RequireCommonControls() {
+  if (!LoadCommonControls()) throw Exception("Cannot load the common controls");
 }
 
 // The picker edits a date as well; a fixed one keeps only the time of day.
@@ -48,10 +48,8 @@ LRESULT CALLBACK TypingLock(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam,
 }
 
 std::string LocaleTimeFormat() {
-  char format[80] = {};
-  if (!GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, format, sizeof format))
-    return "HH:mm:ss";
-  return format;
+  std::string format = LocaleLongTimeFormat().Pattern;
+  return format.empty() ? "HH:mm:ss" : format;
 }
 
 std::string WindowText(HWND Window) {
@@ -98,7 +96,7 @@ void TrmTimeSpinEdit::SetEditorEnabled(bool Value) {
 }
 
 void TrmTimeSpinEdit::CreateParams(TCreateParams& Params) {
-  LoadCommonControls();
+  RequireCommonControls();
   TWinControl::CreateParams(Params);
   Params.ClassName = DATETIMEPICK_CLASSA;
   Params.SystemClass = true;
@@ -156,7 +154,7 @@ void TrmSpinEdit::SetValue(int Value) {
 }
 
 void TrmSpinEdit::CreateParams(TCreateParams& Params) {
-  LoadCommonControls();
+  RequireCommonControls();
   TWinControl::CreateParams(Params);
   Params.ClassName = "EDIT";
   Params.SystemClass = true;

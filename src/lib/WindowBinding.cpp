@@ -44,12 +44,32 @@ void RegisterBoundClass(const char* ClassName, UINT Style, HBRUSH Background, HI
                                GetLastError());
 }
 
-TWindowHandle CreateBoundWindow(TWindowTarget& Target, const TWindowSpec& Spec) {
+namespace {
+
+TWindowHandle CreateSpecWindow(const TWindowSpec& Spec, void* CreateParam) {
   HWND window = CreateWindowExA(Spec.ExStyle, Spec.ClassName, Spec.Caption, Spec.Style, Spec.X,
                                 Spec.Y, Spec.Width, Spec.Height, Spec.Parent, Spec.Menu,
-                                GetModuleHandleA(nullptr), &Target);
+                                GetModuleHandleA(nullptr), CreateParam);
   if (!window)
     throw Exception::CreateFmt("Cannot create window of class %s, system error %lu", Spec.ClassName,
                                GetLastError());
   return TWindowHandle(window);
+}
+
+}  // namespace
+
+TWindowHandle CreateBoundWindow(TWindowTarget& Target, const TWindowSpec& Spec) {
+  return CreateSpecWindow(Spec, &Target);
+}
+
+TWindowHandle CreateSystemWindow(const TWindowSpec& Spec) { return CreateSpecWindow(Spec, nullptr); }
+
+RECT CenteredIn(const RECT& Area, HWND Window) {
+  RECT bounds{};
+  GetWindowRect(Window, &bounds);
+  const int width = bounds.right - bounds.left;
+  const int height = bounds.bottom - bounds.top;
+  const int left = Area.left + (Area.right - Area.left - width) / 2;
+  const int top = Area.top + (Area.bottom - Area.top - height) / 2;
+  return RECT{left, top, left + width, top + height};
 }

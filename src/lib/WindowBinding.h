@@ -66,3 +66,9 @@ void RegisterBoundClass(const char* ClassName, UINT Style = 0, HBRUSH Background
 
 // Creates a window of a registered bound class for Target; raises on failure.
 TWindowHandle CreateBoundWindow(TWindowTarget& Target, const TWindowSpec& Spec);
+
+// Creates a window of one of the system's own classes; raises on failure.
+TWindowHandle CreateSystemWindow(const TWindowSpec& Spec);
+
+// Window's outer rectangle, of its present size, moved to the middle of Area.
+RECT CenteredIn(const RECT& Area, HWND Window);
