@@ -4,6 +4,7 @@ target_sources(hv_lib_portable PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FileNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IniFiles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IntegerText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TimeFormatTokens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimeText.cpp
 )
 

@@ -1,11 +1,12 @@
 #include "SpinText.h"
 
+#include "TimeFormatTokens.h"
+
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <vector>
+#include <utility>
 
 namespace {
 
@@ -16,42 +17,25 @@ long long Bounded(long long Value, int Min, int Max) {
 
 bool IsBlank(char C) { return std::isspace(static_cast<unsigned char>(C)) != 0; }
 
-bool IsTimeField(char C) { return C == 'h' || C == 'H' || C == 'm' || C == 's' || C == 't'; }
-
-struct TFormatPart {
-  std::string Text;
-  bool Field;
-};
-
-// Fields are runs of one letter; literals are the rest, quotes of the locale
-// format taken off.
-std::vector<TFormatPart> SplitFormat(const std::string& Format) {
-  std::vector<TFormatPart> parts;
-  for (std::size_t i = 0; i < Format.size();) {
-    const char c = Format[i];
-    if (IsTimeField(c)) {
-      std::size_t end = i;
-      while (end < Format.size() && Format[end] == c) ++end;
-      parts.push_back({Format.substr(i, end - i), true});
-      i = end;
-      continue;
-    }
-    std::string literal;
-    if (c == '\'') {
-      std::size_t end = Format.find('\'', i + 1);
-      if (end == std::string::npos) end = Format.size();
-      literal = Format.substr(i + 1, end - i - 1);
-      i = std::min(end + 1, Format.size());
-    } else {
-      literal = std::string(1, c);
-      ++i;
-    }
-    if (!parts.empty() && !parts.back().Field)
-      parts.back().Text += literal;
-    else
-      parts.push_back({literal, false});
+// The picker's letters for a field: the same as the locale's, its width kept.
+std::string FieldLetters(const TTimeToken& Token) {
+  switch (Token.Field) {
+    case TTimeField::Hour12:
+      return std::string(Token.Width, 'h');
+    case TTimeField::Hour24:
+      return std::string(Token.Width, 'H');
+    case TTimeField::Minute:
+      return std::string(Token.Width, 'm');
+    case TTimeField::Second:
+      return std::string(Token.Width, 's');
+    case TTimeField::MarkerFirstChar:
+      return "t";
+    case TTimeField::Marker:
+      return "tt";
+    case TTimeField::Literal:
+      break;
   }
-  return parts;
+  return std::string();
 }
 
 }  // namespace
@@ -63,14 +47,11 @@ int SpinEditValue(const std::string& Text, int Min, int Max) {
   while (end > begin && IsBlank(Text[end - 1])) --end;
   const std::string number = Text.substr(begin, end - begin);
   if (number.empty()) return Min;
-  const bool signOnly = number.size() == 1 && (number[0] == '+' || number[0] == '-');
-  if (signOnly) return Min;
-  errno = 0;
+  // A lone sign stops the reading at its start; a number beyond the long long
+  // range reads as its end, which lies beyond the int range as well.
   char* stop = nullptr;
   const long long value = std::strtoll(number.c_str(), &stop, 10);
-  if (errno == ERANGE || stop != number.c_str() + number.size() || value < INT_MIN ||
-      value > INT_MAX)
-    return Min;
+  if (stop != number.c_str() + number.size() || value < INT_MIN || value > INT_MAX) return Min;
   return static_cast<int>(Bounded(value, Min, Max));
 }
 
@@ -79,25 +60,27 @@ int SpinEditStep(int Value, int Delta, int Min, int Max) {
 }
 
 std::string PickerTimeFormat(const std::string& LocaleFormat, bool ShowSeconds) {
-  std::vector<TFormatPart> kept;
-  for (TFormatPart& part : SplitFormat(LocaleFormat)) {
-    if (!ShowSeconds && part.Field && part.Text[0] == 's') {
-      if (!kept.empty() && !kept.back().Field) kept.pop_back();
+  TTimeTokens kept;
+  for (TTimeToken& token : TokenizeTimeFormat(LocaleFormat)) {
+    const bool literal = token.Field == TTimeField::Literal;
+    const bool afterLiteral = !kept.empty() && kept.back().Field == TTimeField::Literal;
+    if (!ShowSeconds && token.Field == TTimeField::Second) {
+      if (afterLiteral) kept.pop_back();
       continue;
     }
-    if (!part.Field && !kept.empty() && !kept.back().Field)
-      kept.back().Text += part.Text;
+    if (literal && afterLiteral)
+      kept.back().Text += token.Text;
     else
-      kept.push_back(std::move(part));
+      kept.push_back(std::move(token));
   }
   std::string format;
-  for (const TFormatPart& part : kept) {
-    if (part.Field) {
-      format += part.Text;
+  for (const TTimeToken& token : kept) {
+    if (token.Field != TTimeField::Literal) {
+      format += FieldLetters(token);
       continue;
     }
     format += '\'';
-    for (char c : part.Text) format += c == '\'' ? std::string("''") : std::string(1, c);
+    for (char c : token.Text) format += c == '\'' ? std::string("''") : std::string(1, c);
     format += '\'';
   }
   return format;

@@ -1,103 +1,40 @@
 #include "TimeText.h"
 
+#include "TimeFormatTokens.h"
+
 #include <cstddef>
 #include <vector>
 
 namespace {
 
-enum class TField { Literal, Hour12, Hour24, Minute, Second, MarkerFirstChar, Marker };
-
-struct TToken {
-  TField Field;
-  std::size_t Width;  // 1 or 2 digits for the numbers
-  std::string Text;   // for a literal
-};
-
-using TTokens = std::vector<TToken>;
-
-void AddLiteral(TTokens& Tokens, char C) {
-  if (Tokens.empty() || Tokens.back().Field != TField::Literal)
-    Tokens.push_back({TField::Literal, 0, std::string()});
-  Tokens.back().Text += C;
-}
-
-TTokens Tokenize(const std::string& Pattern) {
-  TTokens tokens;
-  std::size_t i = 0;
-  while (i < Pattern.size()) {
-    const char c = Pattern[i];
-    if (c == '\'') {
-      ++i;
-      while (i < Pattern.size()) {
-        if (Pattern[i] == '\'') {
-          if (i + 1 < Pattern.size() && Pattern[i + 1] == '\'') {
-            AddLiteral(tokens, '\'');
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        AddLiteral(tokens, Pattern[i++]);
-      }
-      continue;
-    }
-    std::size_t run = 1;
-    while (i + run < Pattern.size() && Pattern[i + run] == c) ++run;
-    const std::size_t width = run > 1 ? 2 : 1;
-    switch (c) {
-      case 'h':
-        tokens.push_back({TField::Hour12, width, {}});
-        break;
-      case 'H':
-        tokens.push_back({TField::Hour24, width, {}});
-        break;
-      case 'm':
-        tokens.push_back({TField::Minute, width, {}});
-        break;
-      case 's':
-        tokens.push_back({TField::Second, width, {}});
-        break;
-      case 't':
-        tokens.push_back({run > 1 ? TField::Marker : TField::MarkerFirstChar, 0, {}});
-        break;
-      default:
-        for (std::size_t k = 0; k < run; ++k) AddLiteral(tokens, c);
-        break;
-    }
-    i += run;
-  }
-  return tokens;
-}
-
-bool IsHour(const TToken& Token) {
-  return Token.Field == TField::Hour12 || Token.Field == TField::Hour24;
+bool IsHour(const TTimeToken& Token) {
+  return Token.Field == TTimeField::Hour12 || Token.Field == TTimeField::Hour24;
 }
 
 template <class Predicate>
-std::size_t FindToken(const TTokens& Tokens, Predicate Matches) {
+std::size_t FindToken(const TTimeTokens& Tokens, Predicate Matches) {
   for (std::size_t i = 0; i < Tokens.size(); ++i)
     if (Matches(Tokens[i])) return i;
   return Tokens.size();
 }
 
-std::size_t FindField(const TTokens& Tokens, TField Field) {
-  return FindToken(Tokens, [Field](const TToken& Token) { return Token.Field == Field; });
+std::size_t FindField(const TTimeTokens& Tokens, TTimeField Field) {
+  return FindToken(Tokens, [Field](const TTimeToken& Token) { return Token.Field == Field; });
 }
 
 // Every time text carries hours, minutes and seconds, whatever the pattern
 // leaves out.
-TTokens CompletePattern(const std::string& Pattern) {
-  TTokens tokens = Tokenize(Pattern);
+TTimeTokens CompletePattern(const std::string& Pattern) {
+  TTimeTokens tokens = TokenizeTimeFormat(Pattern);
   const std::size_t hour = FindToken(tokens, IsHour);
-  const std::size_t minute = FindField(tokens, TField::Minute);
-  if (hour == tokens.size() || minute == tokens.size()) return Tokenize("HH:mm:ss");
-  if (FindField(tokens, TField::Second) == tokens.size()) {
+  const std::size_t minute = FindField(tokens, TTimeField::Minute);
+  if (hour == tokens.size() || minute == tokens.size()) return TokenizeTimeFormat("HH:mm:ss");
+  if (FindField(tokens, TTimeField::Second) == tokens.size()) {
     std::string separator = ":";
-    if (hour + 2 == minute && tokens[hour + 1].Field == TField::Literal)
+    if (hour + 2 == minute && tokens[hour + 1].Field == TTimeField::Literal)
       separator = tokens[hour + 1].Text;
     tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(minute) + 1,
-                  {TToken{TField::Literal, 0, separator}, TToken{TField::Second, 2, {}}});
+                  {TTimeToken{TTimeField::Literal, 0, separator}, TTimeToken{TTimeField::Second, 2, {}}});
   }
   return tokens;
 }
@@ -161,10 +98,10 @@ bool TakeMarker(std::string& Text, const std::vector<TMarker>& Markers, bool& Af
 
 // The fields of the pattern without its markers. The blanks that separated a
 // marker from the time stay: a literal's blanks may match none.
-TTokens BodyOf(const TTokens& Tokens) {
-  TTokens body;
-  for (const TToken& token : Tokens)
-    if (token.Field != TField::Marker && token.Field != TField::MarkerFirstChar)
+TTimeTokens BodyOf(const TTimeTokens& Tokens) {
+  TTimeTokens body;
+  for (const TTimeToken& token : Tokens)
+    if (token.Field != TTimeField::Marker && token.Field != TTimeField::MarkerFirstChar)
       body.push_back(token);
   return body;
 }
@@ -197,9 +134,9 @@ bool ReadDigits(const std::string& Text, std::size_t& Pos, std::size_t MinDigits
   return count >= MinDigits;
 }
 
-bool OnlySecondsLeft(const TTokens& Body, std::size_t From) {
+bool OnlySecondsLeft(const TTimeTokens& Body, std::size_t From) {
   for (std::size_t i = From; i < Body.size(); ++i)
-    if (IsHour(Body[i]) || Body[i].Field == TField::Minute) return false;
+    if (IsHour(Body[i]) || Body[i].Field == TTimeField::Minute) return false;
   return true;
 }
 
@@ -217,24 +154,24 @@ std::optional<TTime> Checked(unsigned Hour, unsigned Min, unsigned Sec, bool Has
 }
 
 std::optional<TTime> ParseLocaleForm(std::string Text, const TLongTimeFormat& Format) {
-  const TTokens tokens = CompletePattern(Format.Pattern);
-  const bool firstCharMarker = FindField(tokens, TField::MarkerFirstChar) != tokens.size();
+  const TTimeTokens tokens = CompletePattern(Format.Pattern);
+  const bool firstCharMarker = FindField(tokens, TTimeField::MarkerFirstChar) != tokens.size();
   bool afterNoon = false;
   const bool hasMarker = TakeMarker(Text, MarkersOf(Format, firstCharMarker), afterNoon);
-  const TTokens body = BodyOf(tokens);
+  const TTimeTokens body = BodyOf(tokens);
   unsigned hour = 0, min = 0, sec = 0;
   std::size_t pos = 0;
   for (std::size_t i = 0; i < body.size(); ++i) {
-    const TToken& token = body[i];
-    if (token.Field == TField::Literal) {
+    const TTimeToken& token = body[i];
+    if (token.Field == TTimeField::Literal) {
       if (!MatchLiteral(Text, pos, token.Text)) return std::nullopt;
       continue;
     }
     unsigned value = 0;
     if (!ReadDigits(Text, pos, 1, 2, value)) return std::nullopt;
     if (IsHour(token)) hour = value;
-    if (token.Field == TField::Second) sec = value;
-    if (token.Field == TField::Minute) {
+    if (token.Field == TTimeField::Second) sec = value;
+    if (token.Field == TTimeField::Minute) {
       min = value;
       // The seconds may be left out: text that ends with the minutes is whole.
       if (pos == Text.size() && OnlySecondsLeft(body, i + 1)) break;
@@ -265,27 +202,27 @@ std::string FormatTimeText(TTime Value, const TLongTimeFormat& Format) {
   const unsigned hour = seconds / 3600, min = seconds / 60 % 60, sec = seconds % 60;
   const std::string& marker = hour < 12 ? Format.AMDesignator : Format.PMDesignator;
   std::string text;
-  for (const TToken& token : CompletePattern(Format.Pattern)) {
+  for (const TTimeToken& token : CompletePattern(Format.Pattern)) {
     switch (token.Field) {
-      case TField::Literal:
+      case TTimeField::Literal:
         text += token.Text;
         break;
-      case TField::Hour12:
+      case TTimeField::Hour12:
         text += Number(hour % 12 == 0 ? 12 : hour % 12, token.Width);
         break;
-      case TField::Hour24:
+      case TTimeField::Hour24:
         text += Number(hour, token.Width);
         break;
-      case TField::Minute:
+      case TTimeField::Minute:
         text += Number(min, token.Width);
         break;
-      case TField::Second:
+      case TTimeField::Second:
         text += Number(sec, token.Width);
         break;
-      case TField::MarkerFirstChar:
+      case TTimeField::MarkerFirstChar:
         text += marker.substr(0, 1);
         break;
-      case TField::Marker:
+      case TTimeField::Marker:
         text += marker;
         break;
     }

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SpinEditValueTest,
                                            ValueCase{"12x", -4, 0, -4}, ValueCase{"1 2", 0, 0, 0},
                                            ValueCase{"-", 6, 10, 6},
                                            ValueCase{"2147483648", 11, 0, 11},
+                                           ValueCase{"99999999999999999999", 8, 0, 8},
+                                           ValueCase{"-99999999999999999999", 5, 0, 5},
                                            ValueCase{"0x10", 2, 0, 2},
                                            // Bounds apply once the ends differ.
                                            ValueCase{"50", 1, 10, 10}, ValueCase{"-5", 1, 10, 1},
@@ -80,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"HH:mm:ss", false, "HH':'mm"},
                       FormatCase{"tt hh.mm.ss", false, "tt' 'hh'.'mm"},
                       FormatCase{"H' h 'mm' min 'ss' s'", true, "H' h 'mm' min 'ss' s'"},
-                      FormatCase{"H' h 'mm' min 'ss' s'", false, "H' h 'mm' s'"}));
+                      FormatCase{"H' h 'mm' min 'ss' s'", false, "H' h 'mm' s'"},
+                      // A doubled quote stands for one, in the locale's format and the picker's.
+                      FormatCase{"hh:mm:ss 'o''clock' tt", true, "hh':'mm':'ss' o''clock 'tt"},
+                      FormatCase{"hh:mm:ss 'o''clock' tt", false, "hh':'mm' o''clock 'tt"}));
 
 }  // namespace
