@@ -6,7 +6,6 @@
 #include "MarduneNotices.h"
 #include "MarduneSettingsFile.h"
 #include "MarduneStartup.h"
-#include "lib/Application.h"
 #include "lib/TimeText.h"
 
 TForm1* Form1 = nullptr;
@@ -20,15 +19,18 @@ void TForm1::FormCreate(TObject*) {
   acAwayTimer1->SetSleepInterval(300000);
   Label4->SetCaption("");
   LoadSettings();
-  // The schedule's first interval begins in the second the set times were read.
-  FSchedule.Start(CurrentLocalSeconds());
-  MakeStartupDecision();
+  // The schedule's first interval begins in the second the set times were read,
+  // and the decision is made at that very moment: the set second it covers is
+  // then not run again by the first tick.
+  const TDateTime now = MainWindowClock()();
+  FSchedule.Start(WholeLocalSeconds(now));
+  MakeStartupDecision(TimeOf(now));
   Button1->SetEnabled(false);
 }
 
-void TForm1::MakeStartupDecision() {
+void TForm1::MakeStartupDecision(TTime Now) {
   const TStartupDecision decision =
-      StartupDecision(rmTimeSpinEdit1->Value(), rmTimeSpinEdit2->Value(), CurrentTimeOfDay());
+      StartupDecision(rmTimeSpinEdit1->Value(), rmTimeSpinEdit2->Value(), Now);
   if (decision == TStartupDecision::sdNone) return;
   const bool mute = decision == TStartupDecision::sdMute;
   SetSoundWithNotice(mute);

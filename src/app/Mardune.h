@@ -93,7 +93,7 @@ protected:
   void CreateComponents() override;
 
 private:
-  void MakeStartupDecision();
+  void MakeStartupDecision(TTime Now);
   void SoundOffEdge();
   void SoundOnEdge();
   // Mutes or unmutes and shows the stamped notice of it.

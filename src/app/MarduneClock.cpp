@@ -9,7 +9,8 @@ std::function<TDateTime()>& MainWindowClock() {
 
 TTime CurrentTimeOfDay() { return TimeOf(MainWindowClock()()); }
 
-TLocalSeconds CurrentLocalSeconds() {
-  const TDateTime now = MainWindowClock()();
-  return static_cast<TLocalSeconds>(std::floor(now)) * SecsPerDay + SecondOfTheDay(now);
+TLocalSeconds WholeLocalSeconds(TDateTime Value) {
+  return static_cast<TLocalSeconds>(std::floor(Value)) * SecsPerDay + SecondOfTheDay(Value);
 }
+
+TLocalSeconds CurrentLocalSeconds() { return WholeLocalSeconds(MainWindowClock()()); }

@@ -12,5 +12,8 @@ std::function<TDateTime()>& MainWindowClock();
 // The current local time of day through that clock, with milliseconds.
 TTime CurrentTimeOfDay();
 
+// A local date and time in whole seconds.
+TLocalSeconds WholeLocalSeconds(TDateTime Value);
+
 // The current local date and time through that clock, in whole seconds.
 TLocalSeconds CurrentLocalSeconds();

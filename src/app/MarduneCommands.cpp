@@ -5,6 +5,7 @@
 
 #include "MarduneMixer.h"
 #include "MarduneMonitor.h"
+#include "MarduneNoticeText.h"
 #include "MarduneSettingsFile.h"
 #include "lib/Application.h"
 
@@ -18,8 +19,7 @@ void TForm1::RestoreMainForm1Click(TObject*) { Application->Restore(); }
 
 void TForm1::SetSound(bool Mute) {
   SetMasterMuteValue(Mute);
-  acTrayIcon1->Win2kInfoBalloon().SetText(Mute ? "Hushvale has turned the sound OFF"
-                                               : "Hushvale has turned the sound ON");
+  acTrayIcon1->Win2kInfoBalloon().SetText(SoundSentence(Mute));
 }
 
 void TForm1::SoundON2Click(TObject*) { SetSound(false); }

@@ -12,7 +12,10 @@ std::string TimeStampOf(int Year, int Month, int Day, int Hour, int Minute) {
          TwoDigits(Hour) + ":" + TwoDigits(Minute) + " - ";
 }
 
+std::string SoundSentence(bool Muted) {
+  return Muted ? "Hushvale has turned the sound OFF" : "Hushvale has turned the sound ON";
+}
+
 std::string SoundNoticeText(const std::string& Stamp, bool Muted) {
-  return Stamp +
-         (Muted ? " Hushvale has turned the sound OFF" : " Hushvale has turned the sound ON");
+  return Stamp + " " + SoundSentence(Muted);
 }

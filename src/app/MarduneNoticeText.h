@@ -8,5 +8,9 @@
 // the user's locale says.
 std::string TimeStampOf(int Year, int Month, int Day, int Hour, int Minute);
 
-// The stamp followed directly by the sentence of a mute or an unmute.
+// The sentence of a mute or an unmute, as the notices and the Sound commands
+// show it.
+std::string SoundSentence(bool Muted);
+
+// The stamp followed by a blank and the sentence of a mute or an unmute.
 std::string SoundNoticeText(const std::string& Stamp, bool Muted);

@@ -1,6 +1,5 @@
 #include "MarduneSchedule.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -8,16 +7,6 @@ namespace {
 std::int64_t FloorMod(std::int64_t Value, std::int64_t Divisor) {
   const std::int64_t remainder = Value % Divisor;
   return remainder < 0 ? remainder + Divisor : remainder;
-}
-
-// The second of the day of a set time. The editors hold whole seconds, so the
-// nearest second takes up the rounding error of the fraction; a value that is
-// no finite time counts as midnight.
-std::int64_t SecondOfDay(TTime Value) {
-  const double seconds = Value * SecsPerDay;
-  if (!(std::fabs(seconds) < 1e15)) return 0;
-  const auto nearest = static_cast<std::int64_t>(seconds < 0 ? seconds - 0.5 : seconds + 0.5);
-  return FloorMod(nearest, SecsPerDay);
 }
 
 // How long ago, within the last day, a second of the day last came: 0 when it
@@ -50,8 +39,8 @@ std::vector<TScheduleEdge> TSoundSchedule::Step(TLocalSeconds Now, TTime Off, TT
   // is less than the interval ago; a clock put back leaves no interval.
   const std::int64_t interval = Now - previous;
   const std::int64_t nowOfDay = FloorMod(Now, SecsPerDay);
-  const std::int64_t offAgo = SecondsSince(SecondOfDay(Off), nowOfDay);
-  const std::int64_t onAgo = SecondsSince(SecondOfDay(On), nowOfDay);
+  const std::int64_t offAgo = SecondsSince(SecondOfTheDay(Off), nowOfDay);
+  const std::int64_t onAgo = SecondsSince(SecondOfTheDay(On), nowOfDay);
   const bool offDue = offAgo < interval;
   const bool onDue = onAgo < interval;
   // Both in one interval: the one that came later runs last, so that it holds.

@@ -123,6 +123,25 @@ TEST_F(MainWindowTest, EndingWritesWhatTheControlsHold) {
   EXPECT_NE(ReadSetting("Time", "SoundOff"), "<missing>");
 }
 
+TEST_F(MainWindowTest, StartDecidesAtTheMomentTheScheduleBegins) {
+  WriteSetting("Time", "SoundOff", "22:00:00");
+  WriteSetting("Time", "SoundOn", "07:00:00");
+  // The clock passes the Sound Off second right after the start-up's own
+  // reading of it, the first once the editors hold the loaded times.
+  auto readsSinceLoaded = std::make_shared<int>(0);
+  MainWindowClock() = [this, readsSinceLoaded] {
+    const bool loaded = Form1 && Form1->rmTimeSpinEdit1->Value() == EncodeTime(22, 0, 0, 0);
+    if (!loaded || (*readsSinceLoaded)++ == 0) return At(21, 59, 59, 999);
+    return Clock;
+  };
+  Clock = At(22, 0, 0, 1);
+  Start();
+  TickAt(At(22, 0, 0, 500));
+
+  EXPECT_EQ(Mutes, (std::vector<bool>{false, true}))
+      << "unmuted at the start, then muted once by the tick";
+}
+
 // The schedule from a start in the day, through a night: the Sound Off
 // second, the Sound On second.
 class ScheduleTest : public MainWindowTest {
