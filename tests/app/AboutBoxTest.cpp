@@ -2,6 +2,8 @@
 #include "lib/AboutBox.h"
 #include "lib/Application.h"
 
+#include "../lib/FormTesting.h"
+
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -56,12 +58,6 @@ HWND FindAboutBox() {
   return found;
 }
 
-std::string TextOf(HWND Window) {
-  char text[256] = {};
-  GetWindowTextA(Window, text, sizeof text);
-  return text;
-}
-
 struct TChild {
   std::string ClassName;
   std::string Text;
@@ -73,7 +69,7 @@ std::vector<TChild> ChildrenOf(HWND Window) {
   for (HWND child = GetWindow(Window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     char name[64] = {};
     GetClassNameA(child, name, sizeof name);
-    children.push_back({name, TextOf(child), child});
+    children.push_back({name, WindowText(child), child});
   }
   return children;
 }
@@ -119,7 +115,7 @@ protected:
       HWND box = FindAboutBox();
       seen.Found = box != nullptr;
       if (!box) return;
-      seen.Caption = TextOf(box);
+      seen.Caption = WindowText(box);
       seen.Children = ChildrenOf(box);
       seen.Owner = GetWindow(box, GW_OWNER);
       seen.OwnerEnabled = IsWindowEnabled(MainWindow) != FALSE;

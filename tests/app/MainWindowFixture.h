@@ -12,6 +12,7 @@
 #include "lib/ComInitialization.h"
 #include "lib/ShellNotify.h"
 
+#include "../lib/ProfileKeys.h"
 #include "../lib/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -68,13 +69,10 @@ protected:
   }
 
   void WriteSetting(const char* Section, const char* Key, const char* Value) {
-    WritePrivateProfileStringA(Section, Key, Value, SettingsFile.c_str());
+    WriteProfileKey(SettingsFile, Section, Key, Value);
   }
   std::string ReadSetting(const char* Section, const char* Key) {
-    char value[256];
-    const DWORD length = GetPrivateProfileStringA(Section, Key, "<missing>", value, sizeof value,
-                                                  SettingsFile.c_str());
-    return std::string(value, length);
+    return ReadProfileKey(SettingsFile, Section, Key);
   }
 
   // Sets the two times in the settings file and starts the window at Time.

@@ -1,5 +1,6 @@
 #include "RunningProgram.h"
 
+#include "../lib/ProfileKeys.h"
 #include "lib/Application.h"
 
 #include <shellapi.h>
@@ -49,9 +50,7 @@ std::string ClassOf(HWND Window) {
 
 struct TWindowSearch {
   DWORD ProcessId;
-  std::string Caption;
-  std::string ClassName;
-  bool Other;
+  const std::function<bool(HWND)>& Matches;
   HWND Found;
 };
 
@@ -59,30 +58,18 @@ BOOL CALLBACK MatchWindow(HWND Window, LPARAM Parameter) {
   auto* search = reinterpret_cast<TWindowSearch*>(Parameter);
   DWORD process = 0;
   GetWindowThreadProcessId(Window, &process);
-  const bool classMatches =
-      search->ClassName.empty() ||
-      (lstrcmpiA(ClassOf(Window).c_str(), search->ClassName.c_str()) == 0) != search->Other;
-  if (process == search->ProcessId && WindowText(Window) == search->Caption && classMatches) {
+  if (process == search->ProcessId && search->Matches(Window)) {
     search->Found = Window;
     return FALSE;
   }
   return TRUE;
 }
 
-struct TIconSearch {
-  DWORD ProcessId;
-  HWND Found;
-};
-
-BOOL CALLBACK MatchIconWindow(HWND Window, LPARAM Parameter) {
-  auto* search = reinterpret_cast<TIconSearch*>(Parameter);
-  DWORD process = 0;
-  GetWindowThreadProcessId(Window, &process);
-  if (process == search->ProcessId && NotificationAreaHasIcon(Window, 1)) {
-    search->Found = Window;
-    return FALSE;
-  }
-  return TRUE;
+// The first top-level window of the process that Matches accepts.
+HWND FindProcessWindow(DWORD ProcessId, const std::function<bool(HWND)>& Matches) {
+  TWindowSearch search{ProcessId, Matches, nullptr};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
 }
 
 BOOL CALLBACK CollectChild(HWND Window, LPARAM Parameter) {
@@ -101,15 +88,11 @@ TProgramCopy::TProgramCopy(const std::string& Name) : FName(Name) {
 
 void TProgramCopy::WriteSetting(const char* Section, const char* Key,
                                 const std::string& Value) const {
-  WritePrivateProfileStringA(Section, Key, Value.c_str(), SettingsPath().c_str());
-  WritePrivateProfileStringA(nullptr, nullptr, nullptr, SettingsPath().c_str());
+  WriteProfileKey(SettingsPath(), Section, Key, Value);
 }
 
 std::string TProgramCopy::ReadSetting(const char* Section, const char* Key) const {
-  char value[256];
-  const DWORD length = GetPrivateProfileStringA(Section, Key, "<missing>", value, sizeof value,
-                                                SettingsPath().c_str());
-  return std::string(value, length);
+  return ReadProfileKey(SettingsPath(), Section, Key);
 }
 
 TRunningProgram::TRunningProgram(const TProgramCopy& Copy, const std::vector<std::string>& Extra) {
@@ -117,42 +100,44 @@ TRunningProgram::TRunningProgram(const TProgramCopy& Copy, const std::vector<std
   startup.cb = sizeof startup;
   std::string commandLine = "\"" + Copy.ExePath() + "\"";
   std::vector<char> environment = EnvironmentWith(Extra);
+  PROCESS_INFORMATION process{};
   if (!CreateProcessA(Copy.ExePath().c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
-                      environment.data(), nullptr, &startup, &FProcess))
+                      environment.data(), nullptr, &startup, &process))
     throw std::runtime_error("cannot start " + Copy.ExePath());
+  FProcess.reset(process.hProcess);
+  FProcessId = process.dwProcessId;
+  // Only the process is waited for, never its first thread.
+  CloseHandle(process.hThread);
 }
 
-TRunningProgram::~TRunningProgram() {
-  Kill();
-  CloseHandle(FProcess.hThread);
-  CloseHandle(FProcess.hProcess);
-}
+TRunningProgram::~TRunningProgram() { Kill(); }
 
 bool TRunningProgram::WaitForExit(std::chrono::milliseconds Timeout, DWORD* Code) const {
-  if (WaitForSingleObject(FProcess.hProcess, static_cast<DWORD>(Timeout.count())) != WAIT_OBJECT_0)
+  if (WaitForSingleObject(FProcess.get(), static_cast<DWORD>(Timeout.count())) != WAIT_OBJECT_0)
     return false;
-  if (Code) GetExitCodeProcess(FProcess.hProcess, Code);
+  if (Code) GetExitCodeProcess(FProcess.get(), Code);
   return true;
 }
 
 void TRunningProgram::Kill() {
-  if (WaitForSingleObject(FProcess.hProcess, 0) == WAIT_TIMEOUT) {
-    TerminateProcess(FProcess.hProcess, 99);
-    WaitForSingleObject(FProcess.hProcess, INFINITE);
+  if (WaitForSingleObject(FProcess.get(), 0) == WAIT_TIMEOUT) {
+    TerminateProcess(FProcess.get(), 99);
+    WaitForSingleObject(FProcess.get(), INFINITE);
   }
 }
 
 HWND TRunningProgram::TopLevelWindow(const std::string& Caption, const std::string& ClassName,
                                      bool Other) const {
-  TWindowSearch search{FProcess.dwProcessId, Caption, ClassName, Other, nullptr};
-  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-  return search.Found;
+  return FindProcessWindow(FProcessId, [&](HWND Window) {
+    const bool classMatches =
+        ClassName.empty() || (lstrcmpiA(ClassOf(Window).c_str(), ClassName.c_str()) == 0) != Other;
+    return WindowText(Window) == Caption && classMatches;
+  });
 }
 
 HWND TRunningProgram::TrayIconWindow() const {
-  TIconSearch search{FProcess.dwProcessId, nullptr};
-  EnumWindows(MatchIconWindow, reinterpret_cast<LPARAM>(&search));
-  return search.Found;
+  return FindProcessWindow(FProcessId,
+                           [](HWND Window) { return NotificationAreaHasIcon(Window, 1); });
 }
 
 std::string TRunningProgram::ReportText(HWND Box) {
@@ -191,12 +176,6 @@ bool NotificationAreaHasIcon(HWND Window, UINT Id) {
   data.hWnd = Window;
   data.uID = Id;
   return Shell_NotifyIconA(NIM_MODIFY, &data) != FALSE;
-}
-
-std::string WindowText(HWND Window) {
-  char text[512];
-  const int length = GetWindowTextA(Window, text, sizeof text);
-  return std::string(text, length > 0 ? length : 0);
 }
 
 std::vector<HWND> ChildWindows(HWND Parent) {

@@ -3,7 +3,9 @@
 // process, and its windows found by their process and caption.
 #pragma once
 
+#include "../lib/FormTesting.h"
 #include "../lib/TempFolder.h"
+#include "lib/Handles.h"
 
 #include <windows.h>
 
@@ -56,7 +58,6 @@ public:
   // Kills a program still running, so that no test leaves one behind.
   ~TRunningProgram();
 
-  DWORD ProcessId() const { return FProcess.dwProcessId; }
   // True when the process ended within Timeout; its exit code in Code.
   bool WaitForExit(std::chrono::milliseconds Timeout, DWORD* Code = nullptr) const;
   void Kill();
@@ -77,7 +78,8 @@ public:
   HWND TrayIconWindow() const;
 
 private:
-  PROCESS_INFORMATION FProcess{};
+  TKernelHandle FProcess;
+  DWORD FProcessId = 0;
 };
 
 // Waits until Condition holds, polling; false when Timeout passed first.
@@ -87,7 +89,6 @@ bool WaitUntil(const std::function<bool()>& Condition,
 // Whether the notification area knows an icon of Window with this number.
 bool NotificationAreaHasIcon(HWND Window, UINT Id);
 
-std::string WindowText(HWND Window);
 // The child windows of Parent, in z-order (the order they were made).
 std::vector<HWND> ChildWindows(HWND Parent);
 // The child of Parent whose top-left corner sits at X, Y of the client area.

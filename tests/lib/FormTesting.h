@@ -35,7 +35,7 @@ bool PumpUntil(TDone Done, DWORD LimitMs = 10000) {
 }
 
 inline std::string WindowText(HWND Window) {
-  char text[256] = {};
-  GetWindowTextA(Window, text, sizeof text);
-  return text;
+  char text[512];
+  const int length = GetWindowTextA(Window, text, sizeof text);
+  return std::string(text, length > 0 ? length : 0);
 }

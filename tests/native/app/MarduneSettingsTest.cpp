@@ -1,6 +1,7 @@
 #include "app/MarduneSettings.h"
 
 #include "../MemoryIniFile.h"
+#include "../TimeOfDay.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace {
-
-TTime At(int Hour, int Min, int Sec, int MSec = 0) {
-  return EncodeTime(static_cast<std::uint16_t>(Hour), static_cast<std::uint16_t>(Min),
-                    static_cast<std::uint16_t>(Sec), static_cast<std::uint16_t>(MSec));
-}
 
 const TTime FirstClockTime = At(1, 2, 3, 456);
 const TTime SecondClockTime = At(3, 7, 9, 123);

@@ -1,6 +1,7 @@
 #include "lib/IniFiles.h"
 
 #include "../MemoryIniFile.h"
+#include "../TimeOfDay.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 #include <string>
 
 namespace {
-
-TTime At(int Hour, int Min, int Sec, int MSec = 0) {
-  return EncodeTime(static_cast<std::uint16_t>(Hour), static_cast<std::uint16_t>(Min),
-                    static_cast<std::uint16_t>(Sec), static_cast<std::uint16_t>(MSec));
-}
 
 class CustomIniFileTest : public ::testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #include "lib/TimeText.h"
 
+#include "../TimeOfDay.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,11 +30,6 @@ const TLongTimeFormat Symbols{"H:mm:ss", "vorm.", "nachm."};
 const std::vector<const TLongTimeFormat*> AllFormats{
     &Us,        &TwentyFour, &Chinese,       &Finnish, &Spelled, &Quote,
     &FirstChar, &NoSeconds,  &DotsNoSeconds, &NoHours, &Empty,   &Symbols};
-
-TTime At(int Hour, int Min, int Sec, int MSec = 0) {
-  return EncodeTime(static_cast<std::uint16_t>(Hour), static_cast<std::uint16_t>(Min),
-                    static_cast<std::uint16_t>(Sec), static_cast<std::uint16_t>(MSec));
-}
 
 struct TFormatCase {
   const char* Name;
