@@ -6,11 +6,11 @@
 
 stage_program() {
   local build=$1 folder=$2
-  cmake --build "$build" -j 6 \
+  cmake --build "$build" -j "$hushvale_jobs" \
     --target bench_startup bench_memory bench_idle bench_minimal_tray bench_idle_floor >/dev/null
   local exe=${HUSHVALE_EXE:-}
   if [ -z "$exe" ]; then
-    cmake --build "$build" -j 6 --target hushvale >/dev/null ||
+    cmake --build "$build" -j "$hushvale_jobs" --target hushvale >/dev/null ||
       { echo "cannot build hushvale.exe; give one as HUSHVALE_EXE" >&2; return 1; }
     exe="$build/hushvale.exe"
   fi

@@ -3,15 +3,15 @@
 # persistent wineserver with a booted private prefix. Each is started in the
 # background with its standard streams detached. The prefix's own processes
 # (services, the desktop, device drivers) are ended through the prefix's own
-# server, which touches no other Wine environment on the machine; Xvfb and
-# PulseAudio are stopped by their own pids.
+# server, which touches no other Wine environment on the machine; what is left
+# of the server, PulseAudio and Xvfb are then stopped by their own pids, the
+# last started first.
 #
 # Callers start the environment once and have it stopped however they end:
 #   stop_windows_environment_on_exit
 #   start_windows_environment BUILD_DIR
 
 hushvale_pids=()
-hushvale_wineserver_pid=
 hushvale_desktop_pid=
 hushvale_prefix=
 
@@ -95,7 +95,7 @@ hushvale_start_wine() {
   # (Ctrl-C, a CI timeout) leaves the server alive for the stop to end the
   # prefix's processes through it.
   setsid wineserver -f -p </dev/null >"$env_dir/wineserver.log" 2>&1 &
-  hushvale_wineserver_pid=$!
+  hushvale_pids+=($!)
   wineboot -i </dev/null >"$env_dir/wineboot.log" 2>&1
   # The desktop (and the notification area in it) closes once no process is
   # left on it, and the next process to open a window starts it again: kept
@@ -157,11 +157,6 @@ stop_windows_environment() {
     WINEPREFIX=$hushvale_prefix timeout 60 wineserver -w 2>/dev/null || true
     hushvale_end_stragglers "$hushvale_prefix"
     hushvale_prefix=
-  fi
-  if [ -n "$hushvale_wineserver_pid" ]; then
-    kill "$hushvale_wineserver_pid" 2>/dev/null || true
-    wait "$hushvale_wineserver_pid" 2>/dev/null || true
-    hushvale_wineserver_pid=
   fi
   local i pid
   for ((i = ${#hushvale_pids[@]} - 1; i >= 0; i--)); do
