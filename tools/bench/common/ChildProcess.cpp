@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "HundredNanoseconds.h"
+
 #include <psapi.h>
 #include <tlhelp32.h>
 #include <winternl.h>
@@ -14,17 +16,6 @@ namespace {
 const DWORD EndWaitMs = 5000;
 
 const NTSTATUS InfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004);
-
-double Milliseconds(const FILETIME& Time) {
-  ULARGE_INTEGER value;
-  value.LowPart = Time.dwLowDateTime;
-  value.HighPart = Time.dwHighDateTime;
-  return static_cast<double>(value.QuadPart) / 10000.0;
-}
-
-double Milliseconds(const LARGE_INTEGER& Time) {
-  return static_cast<double>(Time.QuadPart) / 10000.0;
-}
 
 std::vector<char> ProcessList() {
   std::vector<char> list(256 * 1024);

@@ -1,17 +1,10 @@
 #include "ProcessCpu.h"
 
+#include "../common/HundredNanoseconds.h"
+
 #include <windows.h>
 
 #include <cstdlib>
-
-namespace {
-double Milliseconds(const FILETIME& Time) {
-  ULARGE_INTEGER value;
-  value.LowPart = Time.dwLowDateTime;
-  value.HighPart = Time.dwHighDateTime;
-  return static_cast<double>(value.QuadPart) / 10000.0;
-}
-}  // namespace
 
 double ProcessCpuMilliseconds() {
   FILETIME creation, exit, kernel, user;
