@@ -82,6 +82,7 @@ struct TSeen {
   HWND Owner = nullptr;
   bool OwnerEnabled = true;
   bool IconSet = false;
+  RECT Bounds{};
 };
 
 class AboutBoxTest : public ::testing::Test {
@@ -119,6 +120,7 @@ protected:
       seen.Children = ChildrenOf(box);
       seen.Owner = GetWindow(box, GW_OWNER);
       seen.OwnerEnabled = IsWindowEnabled(MainWindow) != FALSE;
+      GetWindowRect(box, &seen.Bounds);
       for (const TChild& child : seen.Children)
         if (SendMessageA(child.Window, STM_GETICON, 0, 0) != 0) seen.IconSet = true;
       Then(box);
@@ -156,6 +158,12 @@ TEST_F(AboutBoxTest, ShowsItsSettingsOverTheDisabledMainWindowAndClosesOnEscape)
   EXPECT_EQ(seen.Owner, MainWindow);
   EXPECT_FALSE(seen.OwnerEnabled);
   EXPECT_TRUE(seen.IconSet);
+  RECT owner{};
+  GetWindowRect(MainWindow, &owner);
+  EXPECT_NEAR(seen.Bounds.left + seen.Bounds.right, owner.left + owner.right, 1)
+      << "not centred across the main window";
+  EXPECT_NEAR(seen.Bounds.top + seen.Bounds.bottom, owner.top + owner.bottom, 1)
+      << "not centred down the main window";
   std::vector<std::string> statics;
   std::vector<std::string> links;
   std::vector<std::string> buttons;
