@@ -19,20 +19,21 @@ void TForm1::FormCreate(TObject*) {
   acAwayTimer1->SetSleepInterval(300000);
   Label4->SetCaption("");
   LoadSettings();
-  // The schedule's first interval begins in the second the set times were read,
-  // and the decision is made at that very moment: the set second it covers is
-  // then not run again by the first tick.
+  // The decision and the schedule's first interval both start from one reading
+  // of the clock. The first tick still runs a set time of that very second,
+  // unless the decision has already given its outcome: a start at the Sound Off
+  // second unmutes, and its first tick mutes.
   const TDateTime now = MainWindowClock()();
-  FSchedule.Start(WholeLocalSeconds(now));
-  MakeStartupDecision(TimeOf(now));
+  const TStartupDecision decision =
+      StartupDecision(rmTimeSpinEdit1->Value(), rmTimeSpinEdit2->Value(), TimeOf(now));
+  FSchedule.StartFrom(WholeLocalSeconds(now), EdgeGivenBy(decision));
+  ActOnStartupDecision(decision);
   Button1->SetEnabled(false);
 }
 
-void TForm1::MakeStartupDecision(TTime Now) {
-  const TStartupDecision decision =
-      StartupDecision(rmTimeSpinEdit1->Value(), rmTimeSpinEdit2->Value(), Now);
-  if (decision == TStartupDecision::sdNone) return;
-  const bool mute = decision == TStartupDecision::sdMute;
+void TForm1::ActOnStartupDecision(TStartupDecision Decision) {
+  if (Decision == TStartupDecision::sdNone) return;
+  const bool mute = Decision == TStartupDecision::sdMute;
   SetSoundWithNotice(mute);
   SleepMode = mute;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/MarduneSchedule.h"
+#include "app/MarduneStartup.h"
 #include "lib/AboutBox.h"
 #include "lib/ExtCtrls.h"
 #include "lib/Forms.h"
@@ -93,7 +94,7 @@ protected:
   void CreateComponents() override;
 
 private:
-  void MakeStartupDecision(TTime Now);
+  void ActOnStartupDecision(TStartupDecision Decision);
   void SoundOffEdge();
   void SoundOnEdge();
   // Mutes or unmutes and shows the stamped notice of it.

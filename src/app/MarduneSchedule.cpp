@@ -26,11 +26,20 @@ TLocalSeconds LocalSecondsOf(int Year, int Month, int Day, int Hour, int Min, in
 void TSoundSchedule::Start(TLocalSeconds Now) {
   FStarted = true;
   FPrevious = Now;
+  FGiven.reset();
+}
+
+void TSoundSchedule::StartFrom(TLocalSeconds Now, std::optional<TScheduleEdge> Given) {
+  Start(Now - 1);
+  FGiven = Given;
+  FGivenAt = Now;
 }
 
 std::vector<TScheduleEdge> TSoundSchedule::Step(TLocalSeconds Now, TTime Off, TTime On) {
   const TLocalSeconds previous = FPrevious;
   const bool started = FStarted;
+  const std::optional<TScheduleEdge> given = FGiven;
+  const TLocalSeconds givenAt = FGivenAt;
   Start(Now);
   std::vector<TScheduleEdge> due;
   if (!started || Off == On) return due;
@@ -41,8 +50,12 @@ std::vector<TScheduleEdge> TSoundSchedule::Step(TLocalSeconds Now, TTime Off, TT
   const std::int64_t nowOfDay = FloorMod(Now, SecsPerDay);
   const std::int64_t offAgo = SecondsSince(SecondOfTheDay(Off), nowOfDay);
   const std::int64_t onAgo = SecondsSince(SecondOfTheDay(On), nowOfDay);
-  const bool offDue = offAgo < interval;
-  const bool onDue = onAgo < interval;
+  // An edge whose last coming is the start's own second, with the outcome the
+  // start already gave, would only repeat it.
+  const bool offDue =
+      offAgo < interval && !(given == TScheduleEdge::seSoundOff && Now - offAgo == givenAt);
+  const bool onDue =
+      onAgo < interval && !(given == TScheduleEdge::seSoundOn && Now - onAgo == givenAt);
   // Both in one interval: the one that came later runs last, so that it holds.
   if (offDue && onDue && onAgo > offAgo) {
     due = {TScheduleEdge::seSoundOn, TScheduleEdge::seSoundOff};

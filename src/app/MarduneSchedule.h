@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "lib/DateUtils.h"
@@ -22,9 +23,15 @@ enum class TScheduleEdge { seSoundOff, seSoundOn };
 
 class TSoundSchedule {
 public:
-  // Seeds the schedule with the second in which the settings were read, so
-  // that the first tick looks back no further than that.
+  // Seeds the schedule as if a tick had come in the second Now: the first tick
+  // looks back no further than the end of that second.
   void Start(TLocalSeconds Now);
+
+  // Begins the schedule at the program's start, in the second Now in which the
+  // settings were read: that second's own set time still runs on the first
+  // tick, unless the start has already given its outcome. Given is the edge
+  // whose mute or unmute the start made, if any.
+  void StartFrom(TLocalSeconds Now, std::optional<TScheduleEdge> Given);
 
   // One tick in the second Now, with the set times as they are at this tick.
   // Gives the edges whose set second of the day came after the previous tick's
@@ -37,4 +44,7 @@ public:
 private:
   bool FStarted = false;
   TLocalSeconds FPrevious = 0;
+  // The edge that the start gave in its own second, until the first tick.
+  std::optional<TScheduleEdge> FGiven;
+  TLocalSeconds FGivenAt = 0;
 };

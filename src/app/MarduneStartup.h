@@ -2,7 +2,10 @@
 // two set times and the current time of day.
 #pragma once
 
+#include "app/MarduneSchedule.h"
 #include "lib/DateUtils.h"
+
+#include <optional>
 
 enum class TStartupDecision { sdNone, sdMute, sdUnmute };
 
@@ -12,3 +15,7 @@ enum class TStartupDecision { sdNone, sdMute, sdUnmute };
 // strictly inside it, so a start at either end unmutes. Equal set times make no
 // quiet period, and nothing is decided.
 TStartupDecision StartupDecision(TTime Off, TTime On, TTime Now);
+
+// The schedule's edge whose outcome a decision gives: a mute is the Sound Off
+// edge's, an unmute the Sound On edge's.
+std::optional<TScheduleEdge> EdgeGivenBy(TStartupDecision Decision);

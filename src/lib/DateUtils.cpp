@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-void DecodeTime(TDateTime Value, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec,
-                std::uint16_t& MSec) {
+std::uint32_t MillisecondOfTheDay(TDateTime Value) {
   // Rounding the whole value, not its fraction, carries 23:59:59.9996 over to
   // midnight; the fraction of a date before 1899 counts forward like any other.
   double milliseconds = std::round(Value * MSecsPerDay);
   if (!std::isfinite(milliseconds)) milliseconds = 0;
-  auto ofDay = static_cast<std::uint32_t>(std::fmod(std::fabs(milliseconds), MSecsPerDay));
+  return static_cast<std::uint32_t>(std::fmod(std::fabs(milliseconds), MSecsPerDay));
+}
+
+void DecodeTime(TDateTime Value, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec,
+                std::uint16_t& MSec) {
+  std::uint32_t ofDay = MillisecondOfTheDay(Value);
   MSec = static_cast<std::uint16_t>(ofDay % 1000);
   ofDay /= 1000;
   Sec = static_cast<std::uint16_t>(ofDay % 60);
@@ -36,13 +40,11 @@ TDateTime EncodeDate(int Year, int Month, int Day) {
   return static_cast<TDateTime>(fromMarchYear0 - 693899);
 }
 
-TTime TimeOf(TDateTime Value) {
-  if (!std::isfinite(Value)) return 0;
-  return std::fabs(std::fmod(Value, 1.0));
-}
+TTime TimeOf(TDateTime Value) { return MillisecondOfTheDay(Value) / MSecsPerDay; }
 
 std::uint32_t SecondOfTheDay(TDateTime Value) {
   const double lastMSec = MSecsPerDay - 1;
-  const double milliseconds = std::min(std::round(TimeOf(Value) * MSecsPerDay), lastMSec);
+  const double fraction = std::isfinite(Value) ? std::fabs(std::fmod(Value, 1.0)) : 0;
+  const double milliseconds = std::min(std::round(fraction * MSecsPerDay), lastMSec);
   return static_cast<std::uint32_t>(milliseconds) / 1000;
 }

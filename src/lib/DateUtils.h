@@ -9,6 +9,11 @@ using TTime = TDateTime;
 
 constexpr double MSecsPerDay = 24.0 * 60 * 60 * 1000;
 
+// The milliseconds since midnight of the time of day of Value, rounded to the
+// nearest millisecond, 0 to 86399999; whole days are ignored. A value that is
+// not a number or infinite gives midnight.
+std::uint32_t MillisecondOfTheDay(TDateTime Value);
+
 // The time of day of Value, rounded to the nearest millisecond; whole days are
 // ignored. A value that is not a number or infinite decodes as midnight.
 void DecodeTime(TDateTime Value, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec,
@@ -21,8 +26,11 @@ TTime EncodeTime(std::uint16_t Hour, std::uint16_t Min, std::uint16_t Sec, std::
 // proleptic Gregorian calendar.
 TDateTime EncodeDate(int Year, int Month, int Day);
 
-// The time of day of Value, a fraction in [0, 1); a date before 1899 counts
-// its fraction forward as DecodeTime does. Not a number or infinite: midnight.
+// The time of day of Value, a fraction in [0, 1), taken to the nearest
+// millisecond as DecodeTime takes it: exactly the EncodeTime of its parts, so
+// that it compares equal to a set time in its very second, which the fraction
+// left by a large date's whole days can miss by a hair. A date before 1899
+// counts its fraction forward. Not a number or infinite: midnight.
 TTime TimeOf(TDateTime Value);
 
 // The whole seconds since midnight of the time of day of Value, 0 to 86399:

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuarterPastEight,
                       At(7, 8, 14, 59),
                       {{At(7, 8, 15, 0), ""}, {At(7, 8, 15, 1), ""}, {At(12, 9, 0, 0), ""}}},
-        // The start-up decision has dealt with the second of the start.
+        // A tick seeded in the set second has run it.
         TScheduleCase{
             "StartInTheSetSecond", TenPm, SevenAm, At(7, 22, 0, 0), {{At(7, 22, 0, 1), ""}}},
         TScheduleCase{"StartJustBeforeTheSetSecond",
@@ -168,6 +168,68 @@ INSTANTIATE_TEST_SUITE_P(
                       SevenAm,
                       std::nullopt,
                       {{At(7, 22, 0, 0), ""}, {At(7, 22, 0, 1), ""}, {At(8, 7, 0, 0), "on"}}}));
+
+struct TStartFromCase {
+  const char* Name;
+  TLocalSeconds Start;
+  std::optional<TScheduleEdge> Given;
+  std::vector<TTick> Ticks;
+};
+
+void PrintTo(const TStartFromCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class SoundScheduleStartTest : public ::testing::TestWithParam<TStartFromCase> {};
+
+// Sound Off 22:00:00, Sound On 07:00:00.
+TEST_P(SoundScheduleStartTest, RunsTheStartsOwnSecondUnlessTheStartGaveItsOutcome) {
+  const TStartFromCase& c = GetParam();
+  TSoundSchedule schedule;
+  schedule.StartFrom(c.Start, c.Given);
+  for (std::size_t tick = 0; tick < c.Ticks.size(); ++tick) {
+    EXPECT_EQ(Text(schedule.Step(c.Ticks[tick].Now, TenPm, SevenAm)), c.Ticks[tick].Runs)
+        << "tick " << tick;
+  }
+}
+
+constexpr auto OffEdge = TScheduleEdge::seSoundOff;
+constexpr auto OnEdge = TScheduleEdge::seSoundOn;
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, SoundScheduleStartTest,
+    ::testing::Values(
+        TStartFromCase{"UnmutedInTheOffSecond",
+                       At(7, 22, 0, 0),
+                       OnEdge,
+                       {{At(7, 22, 0, 0), "off"}, {At(7, 22, 0, 0), ""}, {At(7, 22, 0, 1), ""}}},
+        TStartFromCase{"UnmutedInTheOffSecondFirstTickLate",
+                       At(7, 22, 0, 0),
+                       OnEdge,
+                       {{At(7, 22, 0, 1), "off"}, {At(7, 22, 0, 2), ""}}},
+        TStartFromCase{"MutedInTheOffSecond",
+                       At(7, 22, 0, 0),
+                       OffEdge,
+                       {{At(7, 22, 0, 0), ""}, {At(7, 22, 0, 1), ""}}},
+        TStartFromCase{"UnmutedInTheOnSecond",
+                       At(8, 7, 0, 0),
+                       OnEdge,
+                       {{At(8, 7, 0, 0), ""}, {At(8, 7, 0, 1), ""}}},
+        TStartFromCase{"MutedJustBeforeTheOnSecond",
+                       At(8, 6, 59, 59),
+                       OffEdge,
+                       {{At(8, 6, 59, 59), ""}, {At(8, 7, 0, 0), "on"}, {At(8, 7, 0, 1), ""}}},
+        TStartFromCase{"NoDecisionInTheOffSecond",
+                       At(7, 22, 0, 0),
+                       std::nullopt,
+                       {{At(7, 22, 0, 0), "off"}, {At(7, 22, 0, 1), ""}}},
+        TStartFromCase{"OutcomeGivenForTheStartsSecondAlone",
+                       At(7, 22, 0, 0),
+                       OffEdge,
+                       {{At(8, 22, 0, 5), "on off"}}},
+        TStartFromCase{"OutcomeGivenForTheFirstTickAlone",
+                       At(7, 22, 0, 0),
+                       OffEdge,
+                       {{At(7, 22, 0, 0), ""}, {At(7, 21, 59, 59), ""}, {At(7, 22, 0, 0), "off"}}}),
+    [](const ::testing::TestParamInfo<TStartFromCase>& Info) { return Info.param.Name; });
 
 TEST(SoundScheduleSetTimesTest, ATimeChangedBetweenTicksActsFromTheNextTick) {
   TSoundSchedule schedule;

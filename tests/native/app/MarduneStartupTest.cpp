@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         TStartupCase{"Noon", TenPm, SevenAm, EncodeTime(12, 0, 0, 0), Unmute},
         TStartupCase{"AtOff", TenPm, SevenAm, EncodeTime(22, 0, 0, 0), Unmute},
         TStartupCase{"FirstMillisecondAfterOff", TenPm, SevenAm, EncodeTime(22, 0, 0, 1), Mute},
-        TStartupCase{"Midnight", TenPm, SevenAm, EncodeTime(0, 0, 0, 0), Mute}));
+        TStartupCase{"Midnight", TenPm, SevenAm, EncodeTime(0, 0, 0, 0), Mute},
+        // A time of day a hair off its millisecond, as a date's fraction gives it.
+        TStartupCase{"AtOnAHairEarly", TenPm, SevenAm, SevenAm - 1e-12, Unmute},
+        TStartupCase{"AtOffAHairLate", TenPm, SevenAm, TenPm + 1e-12, Unmute}));
 
 INSTANTIATE_TEST_SUITE_P(
     WithinTheDay, StartupDecisionTest,
@@ -60,5 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    NoDecision},
                       TStartupCase{"After", QuarterPastEight, QuarterPastEight,
                                    EncodeTime(20, 0, 0, 0), NoDecision}));
+
+TEST(EdgeGivenByTest, AMuteIsTheSoundOffEdgesOutcomeAndAnUnmuteTheSoundOnEdges) {
+  EXPECT_EQ(EdgeGivenBy(Mute), TScheduleEdge::seSoundOff);
+  EXPECT_EQ(EdgeGivenBy(Unmute), TScheduleEdge::seSoundOn);
+  EXPECT_EQ(EdgeGivenBy(NoDecision), std::nullopt);
+}
 
 }  // namespace

@@ -17,6 +17,27 @@ TEST(TimeOfTest, KeepsTheFractionOfTheDay) {
   EXPECT_EQ(TimeOf(std::numeric_limits<double>::infinity()), 0.0);
 }
 
+// A clock reading is a date plus a time of day; its time of day must be that
+// time exactly, or a start at 07:00:00.000 compares below a set time 07:00:00.
+TEST(TimeOfTest, GivesBackExactlyTheTimeOfDayThatADateWasGiven) {
+  const TDateTime days[] = {EncodeDate(2026, 3, 17), EncodeDate(2024, 2, 29),
+                            EncodeDate(1999, 12, 31), EncodeDate(2100, 7, 4)};
+  for (const TDateTime day : days)
+    for (std::uint32_t second = 0; second < 86400; ++second)
+      for (const std::uint16_t msec : {0, 1, 999}) {
+        const TTime time = EncodeTime(static_cast<std::uint16_t>(second / 3600),
+                                      static_cast<std::uint16_t>(second / 60 % 60),
+                                      static_cast<std::uint16_t>(second % 60), msec);
+        ASSERT_EQ(TimeOf(day + time), time) << day << " + " << second << " s " << msec << " ms";
+        ASSERT_EQ(MillisecondOfTheDay(day + time), second * 1000 + msec) << day << " + " << second;
+      }
+}
+
+TEST(TimeOfTest, TheLastHalfMillisecondOfADayIsTheNextMidnight) {
+  EXPECT_EQ(TimeOf(45123 + (1 - 0.4 / MSecsPerDay)), 0.0);
+  EXPECT_EQ(MillisecondOfTheDay(45123 + (1 - 0.6 / MSecsPerDay)), 86399999u);
+}
+
 TEST(SecondOfTheDayTest, CountsEveryWholeSecondOfADayBuiltFromItsParts) {
   for (std::uint16_t hour = 0; hour < 24; ++hour)
     for (std::uint16_t min = 0; min < 60; ++min)
