@@ -33,8 +33,9 @@ TTimeTokens CompletePattern(const std::string& Pattern) {
     std::string separator = ":";
     if (hour + 2 == minute && tokens[hour + 1].Field == TTimeField::Literal)
       separator = tokens[hour + 1].Text;
-    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(minute) + 1,
-                  {TTimeToken{TTimeField::Literal, 0, separator}, TTimeToken{TTimeField::Second, 2, {}}});
+    tokens.insert(
+        tokens.begin() + static_cast<std::ptrdiff_t>(minute) + 1,
+        {TTimeToken{TTimeField::Literal, 0, separator}, TTimeToken{TTimeField::Second, 2, {}}});
   }
   return tokens;
 }
@@ -140,10 +141,12 @@ bool OnlySecondsLeft(const TTimeTokens& Body, std::size_t From) {
   return true;
 }
 
-std::optional<TTime> Checked(unsigned Hour, unsigned Min, unsigned Sec, bool HasMarker,
+// With Twelve, the hours are those of a 12-hour clock, 1 to 12, and AfterNoon
+// says which half of the day; otherwise they run from 0 to 23.
+std::optional<TTime> Checked(unsigned Hour, unsigned Min, unsigned Sec, bool Twelve,
                              bool AfterNoon) {
   if (Min > 59 || Sec > 59) return std::nullopt;
-  if (HasMarker) {
+  if (Twelve) {
     if (Hour < 1 || Hour > 12) return std::nullopt;
     Hour = Hour % 12 + (AfterNoon ? 12 : 0);
   } else if (Hour > 23) {
@@ -160,6 +163,7 @@ std::optional<TTime> ParseLocaleForm(std::string Text, const TLongTimeFormat& Fo
   const bool hasMarker = TakeMarker(Text, MarkersOf(Format, firstCharMarker), afterNoon);
   const TTimeTokens body = BodyOf(tokens);
   unsigned hour = 0, min = 0, sec = 0;
+  bool twelveHourField = false;
   std::size_t pos = 0;
   for (std::size_t i = 0; i < body.size(); ++i) {
     const TTimeToken& token = body[i];
@@ -169,7 +173,10 @@ std::optional<TTime> ParseLocaleForm(std::string Text, const TLongTimeFormat& Fo
     }
     unsigned value = 0;
     if (!ReadDigits(Text, pos, 1, 2, value)) return std::nullopt;
-    if (IsHour(token)) hour = value;
+    if (IsHour(token)) {
+      hour = value;
+      twelveHourField = token.Field == TTimeField::Hour12;
+    }
     if (token.Field == TTimeField::Second) sec = value;
     if (token.Field == TTimeField::Minute) {
       min = value;
@@ -178,7 +185,9 @@ std::optional<TTime> ParseLocaleForm(std::string Text, const TLongTimeFormat& Fo
     }
   }
   if (pos != Text.size()) return std::nullopt;
-  return Checked(hour, min, sec, hasMarker, afterNoon);
+  // A 24-hour field gives the hour whole, whatever marker stands beside it: a
+  // user's "HH:mm:ss tt" writes "22:00:00 PM".
+  return Checked(hour, min, sec, hasMarker && twelveHourField, afterNoon);
 }
 
 std::optional<TTime> Parse24Hour(const std::string& Text) {

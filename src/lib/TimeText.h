@@ -28,8 +28,9 @@ std::string FormatTimeText(TTime Value, const TLongTimeFormat& Format);
 // ignored: Format's own form (any field of one or two digits, the seconds
 // optional, the marker before or after the time), or a 24-hour "H:MM:SS" or
 // "H:MM" whatever Format is, so that a file written under another locale still
-// loads. With a marker the hours run from 1 to 12 (12 before noon is midnight,
-// 12 after noon is noon), without one from 0 to 23. Anything else: no time.
+// loads. The hours run as the format's hour field says: with h or hh and a
+// marker from 1 to 12 (12 before noon is midnight, 12 after noon is noon);
+// with H or HH, or without a marker, from 0 to 23. Anything else: no time.
 std::optional<TTime> ParseTimeText(const std::string& Text, const TLongTimeFormat& Format);
 
 // The user's long time format as the system gives it (Windows library only).

@@ -26,10 +26,26 @@ const TLongTimeFormat DotsNoSeconds{"H.mm", "", ""};
 const TLongTimeFormat NoHours{"mm:ss", "AM", "PM"};
 const TLongTimeFormat Empty{"", "", ""};
 const TLongTimeFormat Symbols{"H:mm:ss", "vorm.", "nachm."};
+// 24-hour fields beside a marker, as a user may set them.
+const TLongTimeFormat TwentyFourMarked{"HH:mm:ss tt", "AM", "PM"};
+const TLongTimeFormat ShortTwentyFourMarked{"H:mm:ss tt", "AM", "PM"};
+const TLongTimeFormat MarkedTwentyFour{"tt HH:mm:ss", "AM", "PM"};
 
-const std::vector<const TLongTimeFormat*> AllFormats{
-    &Us,        &TwentyFour, &Chinese,       &Finnish, &Spelled, &Quote,
-    &FirstChar, &NoSeconds,  &DotsNoSeconds, &NoHours, &Empty,   &Symbols};
+const std::vector<const TLongTimeFormat*> AllFormats{&Us,
+                                                     &TwentyFour,
+                                                     &Chinese,
+                                                     &Finnish,
+                                                     &Spelled,
+                                                     &Quote,
+                                                     &FirstChar,
+                                                     &NoSeconds,
+                                                     &DotsNoSeconds,
+                                                     &NoHours,
+                                                     &Empty,
+                                                     &Symbols,
+                                                     &TwentyFourMarked,
+                                                     &ShortTwentyFourMarked,
+                                                     &MarkedTwentyFour};
 
 struct TFormatCase {
   const char* Name;
@@ -118,7 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
         TParseCase{"QuoteInLiteral", &Quote, "01:05:07 o'clock pm", At(13, 5, 7)},
         TParseCase{"FirstCharOfMarker", &FirstChar, "1:05:07 P", At(13, 5, 7)},
         TParseCase{"WholeMarkerWhereFirstCharIsWritten", &FirstChar, "1:05:07 AM", At(1, 5, 7)},
-        TParseCase{"LongMarkers", &Symbols, "nachm. 3:04:05", At(15, 4, 5)},
+        TParseCase{"LongMarkers", &Symbols, "nachm. 15:04:05", At(15, 4, 5)},
+        TParseCase{"TwentyFourFieldTakesItsHourWhole", &Symbols, "nachm. 3:04:05", At(3, 4, 5)},
+        TParseCase{"TwentyFourMarkedEvening", &TwentyFourMarked, "22:00:00 PM", At(22, 0, 0)},
+        TParseCase{"TwentyFourMarkedMidnight", &TwentyFourMarked, "00:15:00 AM", At(0, 15, 0)},
+        TParseCase{"TwentyFourMarkedNoon", &TwentyFourMarked, "12:00:00 PM", At(12, 0, 0)},
+        TParseCase{"TwentyFourMarkedMorning", &TwentyFourMarked, "09:30:00 AM", At(9, 30, 0)},
+        TParseCase{"ShortTwentyFourMarked", &ShortTwentyFourMarked, "0:05:07 AM", At(0, 5, 7)},
+        TParseCase{"MarkedTwentyFourBefore", &MarkedTwentyFour, "PM 22:00:00", At(22, 0, 0)},
         TParseCase{"TwentyFourLastSecond", &TwentyFour, "23:59:59", At(23, 59, 59)},
         TParseCase{"TwentyFourSingleDigits", &TwentyFour, "7:8:9", At(7, 8, 9)}));
 
@@ -129,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TParseCase{"MinuteSixty", &Us, "1:60:00 PM", std::nullopt},
                       TParseCase{"SecondSixty", &Us, "1:05:60 PM", std::nullopt},
                       TParseCase{"HourTwentyFour", &TwentyFour, "24:00:00", std::nullopt},
+                      TParseCase{"MarkedHourTwentyFour", &TwentyFourMarked, "24:00:00 PM",
+                                 std::nullopt},
                       TParseCase{"UsHourTwentyFour", &Us, "24:00:00", std::nullopt},
                       TParseCase{"Empty", &Us, "", std::nullopt},
                       TParseCase{"Blanks", &Us, "   ", std::nullopt},
@@ -157,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 // format.
 TEST(TimeTextRoundTripTest, ReadsBackWhatItWrites) {
   for (const TLongTimeFormat* format : AllFormats) {
-    for (std::uint32_t second = 0; second < 86400; second += 37) {
+    for (std::uint32_t second = 0; second < 86400; ++second) {
       const TTime whole = second / 86400.0;
       const TTime withMSecs = whole + 0.999 / 86400;
       const std::string text = FormatTimeText(withMSecs, *format);
