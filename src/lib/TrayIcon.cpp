@@ -108,10 +108,12 @@ void TacTrayIcon::WndProc(TMessage& Message) {
   if (Message.Msg == CallbackMessage) {
     IconMouse(LOWORD(Message.LParam));
   } else if (taskbarCreated != 0 && Message.Msg == taskbarCreated) {
-    // The stored balloon text goes with the icon, so a notice that the old
-    // taskbar may never have shown is shown now. The shell sends this on a
-    // display change too, when it still has the icon and refuses to add it.
-    if (!SendIconData(NIM_ADD, true) && !SendIconData(NIM_MODIFY, true)) StartAddRetries();
+    // The stored balloon text goes with an icon added anew, so a notice that
+    // the old taskbar may never have shown is shown now. The shell sends this
+    // on a display change too, when it still has the icon and refuses to add
+    // it: that icon is only brought up to date, since its balloon was shown
+    // long ago.
+    if (!SendIconData(NIM_ADD, true) && !SendIconData(NIM_MODIFY, false)) StartAddRetries();
   } else if (Message.Msg == WM_TIMER && Message.WParam == AddRetryTimer) {
     RetryAdd();
   } else {

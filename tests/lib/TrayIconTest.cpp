@@ -459,8 +459,9 @@ TEST_F(TrayIconTest, RealMinimizeHidesTheWindowInTheTrayAndDoubleClickBringsItBa
   Free(icon);
 }
 
-TEST_F(TrayIconTest, NewTaskbarWhileTheIconStaysKeepsItByModifyingIt) {
+TEST_F(TrayIconTest, NewTaskbarWhileTheIconStaysRefreshesItWithoutItsOldBalloon) {
   TacTrayIcon* icon = MakeIcon();
+  icon->SetHint("Hushvale");
   icon->Win2kInfoBalloon().SetEnabled(true);
   icon->Win2kInfoBalloon().SetText("Hushvale has turned the sound OFF");
   Calls.clear();
@@ -473,7 +474,11 @@ TEST_F(TrayIconTest, NewTaskbarWhileTheIconStaysKeepsItByModifyingIt) {
   EXPECT_EQ(Calls[0].Message, static_cast<DWORD>(NIM_ADD));
   EXPECT_EQ(Calls[1].Message, static_cast<DWORD>(NIM_MODIFY));
   EXPECT_EQ(Calls[1].Data.hWnd, icon->Handle());
-  EXPECT_STREQ(Calls[1].Data.szInfo, "Hushvale has turned the sound OFF");
+  EXPECT_EQ(Calls[1].Data.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP))
+      << "the icon that stayed showed its old balloon again";
+  EXPECT_STREQ(Calls[1].Data.szTip, "Hushvale");
+  EXPECT_EQ(Calls[1].Data.uCallbackMessage, TacTrayIcon::CallbackMessage);
+  EXPECT_STREQ(Calls[1].Data.szInfo, "");
 }
 
 TEST_F(TrayIconTest, StartMinimizedHidesTheShownMainWindow) {
