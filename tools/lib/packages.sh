@@ -2,7 +2,7 @@
 hushvale_packages=(
   cmake g++ googletest
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  wine wine64 xvfb xauth pulseaudio tzdata
+  wine wine64 fonts-wine xvfb xauth pulseaudio tzdata
 )
 
 ensure_packages() {

@@ -83,6 +83,17 @@ hushvale_start_pulseaudio() {
   hushvale_wait_for "PulseAudio" "[ -S '$pulse_dir/native' ]"
 }
 
+# hushvale_install_wine_fonts PREFIX: Wine's own fonts ("MS Sans Serif" with
+# the system font's metrics, Tahoma), which Debian's fonts-wine brings, are
+# found only in a prefix's font folder; without them a wider font stands in
+# and cuts the window's texts.
+hushvale_install_wine_fonts() {
+  local fonts=/usr/share/wine/fonts target="$1/drive_c/windows/Fonts"
+  [ -d "$fonts" ] || return 0
+  mkdir -p "$target"
+  cp -n "$fonts"/* "$target/"
+}
+
 hushvale_start_wine() {
   local env_dir=$1
   export WINEPREFIX="$env_dir/prefix"
@@ -97,6 +108,7 @@ hushvale_start_wine() {
   setsid wineserver -f -p </dev/null >"$env_dir/wineserver.log" 2>&1 &
   hushvale_pids+=($!)
   wineboot -i </dev/null >"$env_dir/wineboot.log" 2>&1
+  hushvale_install_wine_fonts "$WINEPREFIX"
   # The desktop (and the notification area in it) closes once no process is
   # left on it, and the next process to open a window starts it again: kept
   # up for the whole run, tests neither wait for it nor race its closing.
