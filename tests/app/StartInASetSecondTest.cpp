@@ -29,6 +29,9 @@ struct TSetSecondCase {
   std::vector<long> MonitorCommands;
 };
 
+void PrintTo(const TDay& Day, std::ostream* Out) { *Out << Day.Name; }
+void PrintTo(const TSetSecondCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
 // 17 March 2026: a date whose whole days leave its fraction a hair short of
 // 07:00:00 and 22:00:00 when the time of day is taken from it in floating
 // point.

@@ -9,7 +9,9 @@ trap 'rm -rf "$work"' EXIT
 
 # The stand-in takes its Nth run's behaviour from the Nth word of $PLAN:
 # "silent:S" exits with status S printing nothing, "prints:S" prints a
-# GoogleTest line and exits with S, "stderr:S" writes to stderr only.
+# GoogleTest line and exits with S, "stderr:S" writes to stderr only;
+# "passedloader:S" and "failedloader:S" report passed or failed tests and then
+# the host loader's failure at exit.
 cat >"$work/wine" <<'STAND_IN'
 #!/usr/bin/env bash
 runs=$(($(cat "$RUNS" 2>/dev/null || echo 0) + 1))
@@ -19,6 +21,10 @@ step=${steps[$((runs - 1))]}
 case "${step%%:*}" in
   prints) echo "Running main() from gtest_main.cc ($*)" ;;
   stderr) echo "wine: a message" >&2 ;;
+  passedloader | failedloader)
+    [ "${step%%:*}" = passedloader ] && echo "[  PASSED  ] 1 test." || echo "[  FAILED  ] A.B"
+    echo "Inconsistency detected by ld.so: dl-fini.c: 87: _dl_fini: Assertion failed!" >&2
+    ;;
 esac
 exit "${step#*:}"
 STAND_IN
@@ -50,6 +56,10 @@ case_of "silent:3 prints:0" 0 2 1
 case_of "silent:3 silent:5" 5 2 1
 case_of "silent:3 prints:1" 1 2 1
 case_of "stderr:3 prints:0" 0 2 1
+case_of "passedloader:127 prints:0" 0 2 1
+case_of "passedloader:127 passedloader:127" 127 2 1
+case_of "failedloader:127 prints:0" 127 1 0
+case_of "prints:1 prints:0" 1 1 0
 
 for plan in "prints:0" "silent:3 prints:0"; do
   rm -f "$work/runs"

@@ -38,16 +38,19 @@ struct TScheduleCase {
 
 void PrintTo(const TScheduleCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
+// Each tick in turn runs what it must.
+void ExpectTicks(TSoundSchedule& Schedule, const std::vector<TTick>& Ticks, TTime Off, TTime On) {
+  for (std::size_t tick = 0; tick < Ticks.size(); ++tick)
+    EXPECT_EQ(Text(Schedule.Step(Ticks[tick].Now, Off, On)), Ticks[tick].Runs) << "tick " << tick;
+}
+
 class SoundScheduleTest : public ::testing::TestWithParam<TScheduleCase> {};
 
 TEST_P(SoundScheduleTest, RunsEachSetSecondOnceWhenATickPassesIt) {
   const TScheduleCase& c = GetParam();
   TSoundSchedule schedule;
   if (c.Start) schedule.Start(*c.Start);
-  for (std::size_t tick = 0; tick < c.Ticks.size(); ++tick) {
-    EXPECT_EQ(Text(schedule.Step(c.Ticks[tick].Now, c.Off, c.On)), c.Ticks[tick].Runs)
-        << "tick " << tick;
-  }
+  ExpectTicks(schedule, c.Ticks, c.Off, c.On);
 }
 
 const TTime TenPm = EncodeTime(22, 0, 0, 0);
@@ -185,10 +188,7 @@ TEST_P(SoundScheduleStartTest, RunsTheStartsOwnSecondUnlessTheStartGaveItsOutcom
   const TStartFromCase& c = GetParam();
   TSoundSchedule schedule;
   schedule.StartFrom(c.Start, c.Given);
-  for (std::size_t tick = 0; tick < c.Ticks.size(); ++tick) {
-    EXPECT_EQ(Text(schedule.Step(c.Ticks[tick].Now, TenPm, SevenAm)), c.Ticks[tick].Runs)
-        << "tick " << tick;
-  }
+  ExpectTicks(schedule, c.Ticks, TenPm, SevenAm);
 }
 
 constexpr auto OffEdge = TScheduleEdge::seSoundOff;
