@@ -60,6 +60,7 @@ void TApplication::Run() {
   if (FTerminated) return;
   if (FShowMainForm && FMainWindow) ShowWindow(FMainWindow, SW_SHOW);
   MSG message;
+  FRunning = true;
   while (!FTerminated) {
     const BOOL got = GetMessageA(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) break;
@@ -69,7 +70,12 @@ void TApplication::Run() {
       HandleException();
     }
   }
+  FRunning = false;
   FTerminated = true;
+  // The quit that Terminate posted, or that a modal loop passed on, was meant
+  // for this loop alone: left waiting, it would close the first message box
+  // shown after it (a failed save at the end) before the user could read it.
+  PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
 }
 
 void TApplication::DispatchOne(MSG& Message) {
@@ -142,7 +148,11 @@ void TApplication::ProcessMessages() {
 
 void TApplication::Terminate() {
   FTerminated = true;
-  PostQuitMessage(0);
+  // The quit also ends a modal loop running inside this one. Before the loop
+  // runs, the flag alone keeps it from starting: a quit posted then would end
+  // the next message box instead, such as a report from the creation handler
+  // of a second instance.
+  if (FRunning) PostQuitMessage(0);
 }
 
 void TApplication::WndProc(TMessage& Message) {

@@ -100,7 +100,8 @@ public:
   // Dispatches every message waiting in the calling thread's queue.
   void ProcessMessages();
 
-  // Asks the message loop to end and returns at once.
+  // Asks the message loop to end and returns at once; called before Run, it
+  // keeps Run from starting. No quit message is left waiting once Run returns.
   void Terminate();
   bool Terminated() const { return FTerminated; }
 
@@ -116,6 +117,7 @@ private:
   std::string FTitle;
   bool FShowMainForm = true;
   bool FTerminated = false;
+  bool FRunning = false;
   HWND FMainWindow = nullptr;
   std::unique_ptr<TObject, TFreeDeleter> FMainForm;
   TWindowHandle FHandle;

@@ -9,8 +9,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -66,14 +68,22 @@ void DoubleClickIcon(const TRunningProgram& Program) {
   PostMessageA(Program.TrayIconWindow(), TacTrayIcon::CallbackMessage, 1, WM_LBUTTONDBLCLK);
 }
 
+// Set times far from now: the start unmutes, and no edge comes during a test.
+void WriteTimesFarFromNow(const TProgramCopy& Copy) {
+  const int now = NowSecondsOfDay();
+  Copy.WriteSetting("Time", "SoundOff", TimeText(now + 3 * 3600));
+  Copy.WriteSetting("Time", "SoundOn", TimeText(now + 5 * 3600));
+}
+
+// Waits while Report stays up, for long enough that a user would read it;
+// false when it closed by itself before.
+bool StaysUp(HWND Report) {
+  return !WaitUntil([&] { return !IsWindow(Report); }, 3s);
+}
+
 class HushvaleTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    // Set times far from now: the start unmutes, and no edge comes during the test.
-    const int now = NowSecondsOfDay();
-    Copy.WriteSetting("Time", "SoundOff", TimeText(now + 3 * 3600));
-    Copy.WriteSetting("Time", "SoundOn", TimeText(now + 5 * 3600));
-  }
+  void SetUp() override { WriteTimesFarFromNow(Copy); }
 
   TProgramCopy Copy;
 };
@@ -172,9 +182,7 @@ TEST(HushvaleWithoutSoundTest, MixerFailureAtStartIsReportedOnceAndTheProgramGoe
   // Without sound drivers there is no sound device: the mute at start fails.
   TProgramCopy copy("hushvale-without-sound");
   TNoSoundDrivers noSound(copy.Name() + ".exe");
-  const int now = NowSecondsOfDay();
-  copy.WriteSetting("Time", "SoundOff", TimeText(now + 3 * 3600));
-  copy.WriteSetting("Time", "SoundOn", TimeText(now + 5 * 3600));
+  WriteTimesFarFromNow(copy);
   TRunningProgram program(copy);
   HWND report = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (report = program.ReportBox()) != nullptr; }))
@@ -220,5 +228,103 @@ TEST_F(HushvaleTest, StatusLineFollowsTheScheduleAndTheUsersInput) {
   EXPECT_EQ(SecondsOfDay(Copy.ReadSetting("Time", "SoundOff")), (start + 5) % 86400);
   EXPECT_EQ(SecondsOfDay(Copy.ReadSetting("Time", "SoundOn")), (start + 14) % 86400);
 }
+
+TEST_F(HushvaleTest, SecondStartsReportStaysUntilOkThenItEndsAndTheFirstGoesOn) {
+  TRunningProgram first(Copy);
+  WaitUntilStarted(first);
+  ASSERT_FALSE(IsWindowVisible(first.MainWindow()));
+  // The same program from a copy of another name, which finds no sound device:
+  // its mute at start fails while it ends as the second instance.
+  TProgramCopy secondCopy("hushvale-without-sound");
+  TNoSoundDrivers noSound(secondCopy.Name() + ".exe");
+  WriteTimesFarFromNow(secondCopy);
+
+  TRunningProgram second(secondCopy);
+  HWND report = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (report = second.ReportBox()) != nullptr; }))
+      << "no report of the failed mute";
+  EXPECT_NE(second.ReportText(report).find("SetMasterMuteValue failure"), std::string::npos)
+      << second.ReportText(report);
+  ASSERT_TRUE(StaysUp(report)) << "the report closed before the user could read it";
+  EXPECT_FALSE(second.WaitForExit(0ms)) << "the second instance ended with its report up";
+
+  PostMessageA(report, WM_COMMAND, IDOK, 0);
+  DWORD code = 1;
+  ASSERT_TRUE(second.WaitForExit(15s, &code)) << "the second instance kept running after OK";
+  EXPECT_EQ(code, 0u);
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(first.MainWindow()) != FALSE; }, 5s))
+      << "the first instance was not brought forward";
+  EXPECT_FALSE(first.WaitForExit(0ms));
+}
+
+// A folder where the settings file was: the program can no longer write it.
+class TFolderInPlaceOf {
+public:
+  explicit TFolderInPlaceOf(std::string File) : FPath(std::move(File)) {
+    DeleteFileA(FPath.c_str());
+    CreateDirectoryA(FPath.c_str(), nullptr);
+  }
+  TFolderInPlaceOf(const TFolderInPlaceOf&) = delete;
+  TFolderInPlaceOf& operator=(const TFolderInPlaceOf&) = delete;
+  ~TFolderInPlaceOf() { RemoveDirectoryA(FPath.c_str()); }
+
+  bool Made() const {
+    const DWORD attributes = GetFileAttributesA(FPath.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+  }
+
+private:
+  std::string FPath;
+};
+
+void CloseTheWindow(const TRunningProgram& Program) {
+  PostMessageA(Program.MainWindow(), WM_CLOSE, 0, 0);
+}
+
+void ChooseExitFromTheIconsMenu(const TRunningProgram& Program) {
+  PostMessageA(Program.TrayIconWindow(), TacTrayIcon::CallbackMessage, 1, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (menu = Program.OpenMenu()) != nullptr; }))
+      << "the icon's menu did not open";
+  // The access key of "E&xit".
+  PostMessageA(menu, WM_CHAR, 'x', 1);
+}
+
+struct TEndCase {
+  const char* Name;
+  void (*End)(const TRunningProgram& Program);
+};
+
+std::ostream& operator<<(std::ostream& Out, const TEndCase& Case) { return Out << Case.Name; }
+
+class UnwritableSettingsTest : public HushvaleTest,
+                               public ::testing::WithParamInterface<TEndCase> {};
+
+TEST_P(UnwritableSettingsTest, ReportOfTheFailedSaveStaysUntilOkThenTheProgramEnds) {
+  TRunningProgram program(Copy);
+  WaitUntilStarted(program);
+  TFolderInPlaceOf folder(Copy.SettingsPath());
+  ASSERT_TRUE(folder.Made());
+
+  GetParam().End(program);
+  HWND report = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (report = program.ReportBox()) != nullptr; }, 10s))
+      << "no report of the failed save";
+  const std::string text = program.ReportText(report);
+  EXPECT_NE(text.find("Unable to write to " + Copy.SettingsPath()), std::string::npos) << text;
+  ASSERT_TRUE(StaysUp(report)) << "the report closed before the user could read it";
+  EXPECT_FALSE(program.WaitForExit(0ms)) << "the program ended with its report up";
+
+  PostMessageA(report, WM_COMMAND, IDOK, 0);
+  DWORD code = 1;
+  ASSERT_TRUE(program.WaitForExit(10s, &code)) << "the program kept running after OK";
+  EXPECT_EQ(code, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, UnwritableSettingsTest,
+    ::testing::Values(TEndCase{"WindowClosed", CloseTheWindow},
+                      TEndCase{"ExitFromTheIconsMenu", ChooseExitFromTheIconsMenu}),
+    [](const ::testing::TestParamInfo<TEndCase>& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

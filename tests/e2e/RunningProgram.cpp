@@ -135,6 +135,12 @@ HWND TRunningProgram::TopLevelWindow(const std::string& Caption, const std::stri
   });
 }
 
+HWND TRunningProgram::OpenMenu() const {
+  return FindProcessWindow(FProcessId, [](HWND Window) {
+    return lstrcmpiA(ClassOf(Window).c_str(), MenuClass) == 0 && IsWindowVisible(Window);
+  });
+}
+
 HWND TRunningProgram::TrayIconWindow() const {
   return FindProcessWindow(FProcessId,
                            [](HWND Window) { return NotificationAreaHasIcon(Window, 1); });

@@ -50,6 +50,7 @@ private:
 class TRunningProgram {
 public:
   static constexpr const char* MessageBoxClass = "#32770";
+  static constexpr const char* MenuClass = "#32768";
 
   // Starts the program; the environment is the test's, with Extra added.
   explicit TRunningProgram(const TProgramCopy& Copy, const std::vector<std::string>& Extra = {});
@@ -73,6 +74,8 @@ public:
   HWND ReportBox() const { return TopLevelWindow("Pellicot", MessageBoxClass, false); }
   // The text of a message box.
   static std::string ReportText(HWND Box);
+  // The popup menu the program shows; nullptr when none is open.
+  HWND OpenMenu() const;
   // The hidden window that the notification-area icon belongs to: the one
   // the notification area knows an icon of.
   HWND TrayIconWindow() const;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,6 +123,39 @@ void DropQuitMessages() {
   }
 }
 
+bool QuitWaiting() {
+  MSG message;
+  return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+}
+
+// Runs an action each time a thread timer fires, every 20 ms: any modal loop
+// of this thread (a message box, a nested message loop) dispatches its
+// message. One at a time.
+class TThreadTimer {
+public:
+  explicit TThreadTimer(std::function<void()> OnFire) {
+    Action() = std::move(OnFire);
+    FTimer = SetTimer(nullptr, 0, 20, Fire);
+  }
+  TThreadTimer(const TThreadTimer&) = delete;
+  TThreadTimer& operator=(const TThreadTimer&) = delete;
+  ~TThreadTimer() {
+    KillTimer(nullptr, FTimer);
+    Action() = nullptr;
+  }
+
+private:
+  static std::function<void()>& Action() {
+    static std::function<void()> action;
+    return action;
+  }
+  static void CALLBACK Fire(HWND, UINT, UINT_PTR, DWORD) {
+    if (Action()) Action()();
+  }
+
+  UINT_PTR FTimer;
+};
+
 class ApplicationRunTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -169,7 +204,8 @@ TEST_F(ApplicationRunTest, ClearedShowMainFormFlagKeepsTheWindowHidden) {
 
 TEST_F(ApplicationRunTest, TerminatedBeforeRunReturnsAtOnceWithoutShowingTheWindow) {
   App.Terminate();
-  DropQuitMessages();
+  EXPECT_TRUE(App.Terminated());
+  EXPECT_FALSE(QuitWaiting()) << "a quit posted before the loop would end the next message box";
   int dispatched = 0;
   Probe.OnAct = [&] { ++dispatched; };
   PostMessageA(Probe.Handle(), TMessageProbe::Act, 0, 0);
@@ -179,7 +215,70 @@ TEST_F(ApplicationRunTest, TerminatedBeforeRunReturnsAtOnceWithoutShowingTheWind
   MSG waiting;
   EXPECT_TRUE(
       PeekMessageA(&waiting, Probe.Handle(), TMessageProbe::Act, TMessageProbe::Act, PM_REMOVE));
+  EXPECT_FALSE(QuitWaiting());
 }
+
+// Where Terminate comes from while Run's loop runs: the handler of a message
+// that the loop dispatched, or a modal loop that such a handler runs.
+struct TTerminateCase {
+  const char* Name;
+  // The modal loop, ended by a quit message; nullptr: none.
+  void (*ModalLoop)();
+};
+
+void PrintTo(const TTerminateCase& Case, std::ostream* Out) { *Out << Case.Name; }
+
+class ApplicationTerminateTest : public ApplicationRunTest,
+                                 public ::testing::WithParamInterface<TTerminateCase> {};
+
+TEST_P(ApplicationTerminateTest, EndsTheModalLoopAndRunLeavesNoQuitWaiting) {
+  const TTerminateCase& c = GetParam();
+  bool modalLoopOutlivedTerminate = false;
+  Probe.OnAct = [&] {
+    if (!c.ModalLoop) {
+      App.Terminate();
+      return;
+    }
+    int firings = 0;
+    // Should the quit not end the modal loop, a quit of the test's own ends
+    // it a second later, so that the test fails rather than hangs.
+    TThreadTimer timer([&] {
+      if (++firings == 1) {
+        App.Terminate();
+      } else if (firings == 50) {
+        modalLoopOutlivedTerminate = true;
+        PostQuitMessage(0);
+      }
+    });
+    c.ModalLoop();
+  };
+  PostMessageA(Probe.Handle(), TMessageProbe::Act, 0, 0);
+  App.Run();
+
+  EXPECT_TRUE(App.Terminated());
+  EXPECT_FALSE(modalLoopOutlivedTerminate) << "Terminate did not end the modal loop inside Run";
+  EXPECT_FALSE(QuitWaiting()) << "the next message box, such as a report of a failed save at "
+                                 "the end, would take it and close at once";
+}
+
+void ShowAMessageBox() { MessageBoxA(nullptr, "Quiet hours", "Pellicot", MB_OK); }
+
+// As the about box runs its own loop: the quit it takes it posts again.
+void RunALoopThatPassesTheQuitOn() {
+  MSG message;
+  BOOL got;
+  while ((got = GetMessageA(&message, nullptr, 0, 0)) > 0) DispatchMessageA(&message);
+  if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+}
+
+INSTANTIATE_TEST_SUITE_P(From, ApplicationTerminateTest,
+                         ::testing::Values(TTerminateCase{"ADispatchedMessage", nullptr},
+                                           TTerminateCase{"AMessageBox", ShowAMessageBox},
+                                           TTerminateCase{"ANestedLoopThatPassesTheQuitOn",
+                                                          RunALoopThatPassesTheQuitOn}),
+                         [](const ::testing::TestParamInfo<TTerminateCase>& Info) {
+                           return std::string(Info.param.Name);
+                         });
 
 TEST_F(ApplicationRunTest, QuitMessageFromElsewhereEndsTheLoop) {
   PostQuitMessage(0);
@@ -327,6 +426,97 @@ TEST(ApplicationTest, MinimizeRaisesOnMinimizeAndEveryAddedHandlerUntilRemoved) 
   app.RemoveMinimizeHandler(&first);
   app.Minimize();
   EXPECT_EQ(raised, (std::vector<std::string>{"event", "second"}));
+}
+
+std::string ClassOf(HWND Window) {
+  char name[64];
+  const int length = GetClassNameA(Window, name, sizeof name);
+  return std::string(name, length > 0 ? length : 0);
+}
+
+std::string TextOf(HWND Window) {
+  char text[512];
+  const int length = GetWindowTextA(Window, text, sizeof text);
+  return std::string(text, length > 0 ? length : 0);
+}
+
+BOOL CALLBACK FindDialog(HWND Window, LPARAM Found) {
+  if (ClassOf(Window) != "#32770") return TRUE;
+  *reinterpret_cast<HWND*>(Found) = Window;
+  return FALSE;
+}
+
+BOOL CALLBACK CollectChild(HWND Window, LPARAM Children) {
+  reinterpret_cast<std::vector<HWND>*>(Children)->push_back(Window);
+  return TRUE;
+}
+
+// A message box as the user sees it.
+struct TBoxSeen {
+  std::string Caption;
+  std::string Text;
+  HICON Icon = nullptr;
+  std::vector<int> Buttons;  // the identifiers of the buttons shown
+};
+
+TBoxSeen LookAt(HWND Box) {
+  TBoxSeen seen;
+  seen.Caption = TextOf(Box);
+  std::vector<HWND> children;
+  EnumChildWindows(Box, CollectChild, reinterpret_cast<LPARAM>(&children));
+  for (HWND child : children) {
+    const std::string kind = ClassOf(child);
+    if (kind == "Button" && IsWindowVisible(child)) {
+      seen.Buttons.push_back(GetDlgCtrlID(child));
+    } else if (kind == "Static") {
+      if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+        seen.Icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
+      else
+        seen.Text += TextOf(child);
+    }
+  }
+  return seen;
+}
+
+TEST(ApplicationReportTest, DefaultReporterShowsAnErrorBoxCaptionedWithTheTitle) {
+  const std::string savedTitle = Application->Title();
+  Application->SetTitle("Pellicot");
+  // A test's reporter, then none: the box is back.
+  Application->SetReporter([](const std::string&, const std::string&) {});
+  Application->SetReporter(nullptr);
+  std::vector<TBoxSeen> seen;
+  bool rescued = false;
+  {
+    int firings = 0;
+    // The box is read and answered from inside its own loop. Should no box
+    // of the dialog class come, a quit ends whatever loop runs instead.
+    TThreadTimer timer([&] {
+      HWND box = nullptr;
+      EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&box));
+      if (box) {
+        seen.push_back(LookAt(box));
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+      } else if (++firings == 250) {
+        rescued = true;
+        PostQuitMessage(0);
+      }
+    });
+    try {
+      throw Exception("Unable to write to C:\\Quiet\\hushvale.ini");
+    } catch (...) {
+      Application->HandleException();
+    }
+  }
+  DropQuitMessages();
+  Application->SetTitle(savedTitle);
+
+  EXPECT_FALSE(rescued) << "no message box came";
+  ASSERT_EQ(seen.size(), 1u) << "no box, or one that stayed after OK";
+  EXPECT_EQ(seen[0].Caption, "Pellicot");
+  EXPECT_EQ(seen[0].Text, "Unable to write to C:\\Quiet\\hushvale.ini.");
+  EXPECT_EQ(seen[0].Icon, LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_ERROR)));
+  EXPECT_NE(seen[0].Icon, nullptr);
+  EXPECT_EQ(seen[0].Buttons, std::vector<int>{IDOK});
 }
 
 }  // namespace

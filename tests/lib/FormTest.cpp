@@ -264,9 +264,19 @@ TEST_F(MainFormTest, AnotherFormMinimizesAsUsual) {
 TEST_F(MainFormTest, ClosingTheMainWindowEndsTheApplication) {
   ShowWindow(Form->Handle(), SW_SHOWNOACTIVATE);
   SendMessageA(Form->Handle(), WM_CLOSE, 0, 0);
-  EXPECT_TRUE(QuitPosted());
   EXPECT_TRUE(Application->Terminated());
   EXPECT_TRUE(IsWindow(Form->Handle())) << "the program frees the form after its loop";
+  // Outside the loop the flag alone ends the program; a quit posted now would
+  // close the next message box instead.
+  EXPECT_FALSE(QuitPosted());
+
+  const UINT marker = WM_APP + 21;
+  PostMessageA(Form->Handle(), marker, 0, 0);
+  Application->Run();
+  MSG waiting;
+  EXPECT_TRUE(PeekMessageA(&waiting, Form->Handle(), marker, marker, PM_REMOVE))
+      << "the loop ran after the window was closed";
+  EXPECT_FALSE(QuitPosted());
 }
 
 TEST_F(MainFormTest, ClosingAnotherFormHidesIt) {
