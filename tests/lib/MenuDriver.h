@@ -30,3 +30,19 @@ inline void ChooseFirstItem(HWND Owner) {
   PostMessageA(Owner, WM_KEYDOWN, VK_DOWN, 0);
   PostMessageA(Owner, WM_KEYDOWN, VK_RETURN, 0);
 }
+
+// Chooses the item of Menu with this command from the keyboard: down the
+// items to it, over the separators, then Enter. A command that Menu does not
+// hold closes the menu with nothing chosen.
+inline void ChooseItem(HWND Owner, HMENU Menu, UINT Command) {
+  int steps = 0;
+  for (int i = 0; i < GetMenuItemCount(Menu); ++i) {
+    if (GetMenuState(Menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) continue;
+    ++steps;
+    if (GetMenuItemID(Menu, i) != Command) continue;
+    for (int step = 0; step < steps; ++step) PostMessageA(Owner, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(Owner, WM_KEYDOWN, VK_RETURN, 0);
+    return;
+  }
+  EndMenu();
+}
