@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ActiveForm.h"
 #include "CommonControls.h"
 #include "SysUtils.h"
 
@@ -11,10 +12,6 @@ TApplication TheApplication;
 
 void ShowErrorBox(const std::string& Text, const std::string& Caption) {
   MessageBoxA(GetActiveWindow(), Text.c_str(), Caption.c_str(), MB_OK | MB_ICONERROR);
-}
-
-bool IsOwnThreadsWindow(HWND Window) {
-  return Window && GetWindowThreadProcessId(Window, nullptr) == GetCurrentThreadId();
 }
 }  // namespace
 
@@ -79,9 +76,9 @@ void TApplication::Run() {
 }
 
 void TApplication::DispatchOne(MSG& Message) {
-  // Tab order, access keys and the default button of the active window.
-  HWND active = GetActiveWindow();
-  if (IsOwnThreadsWindow(active) && IsDialogMessageA(active, &Message)) return;
+  // Tab order, access keys and the default button of the active form.
+  const HWND active = ActiveFormWindow();
+  if (active && IsDialogMessageA(active, &Message)) return;
   TranslateMessage(&Message);
   DispatchMessageA(&Message);
 }

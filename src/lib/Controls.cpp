@@ -72,10 +72,14 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 void TControl::Invalidate() { InvalidateParentArea(BoundsRect(), (FControlStyle & csOpaque) == 0); }
 
 void TControl::InvalidateParentArea(const TRect& Area, bool Erase) const {
-  // A parent without a window yet paints everything once it has one.
+  // A parent without a window yet paints everything once it has one, and a
+  // hidden one once it is shown: the system asks a window that appears to
+  // paint all of itself.
   if (!FParent || !FParent->HandleAllocated()) return;
+  const HWND parent = FParent->AllocatedHandle();
+  if (!IsWindowVisible(parent)) return;
   const RECT area = ToRECT(Area);
-  InvalidateRect(FParent->Handle(), &area, Erase);
+  InvalidateRect(parent, &area, Erase);
 }
 
 LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {

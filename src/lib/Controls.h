@@ -43,7 +43,8 @@ public:
   void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
 
   // Asks for the control's area to be drawn again; the drawing follows later,
-  // from the message loop.
+  // from the message loop. While the parent is hidden nothing is asked: it is
+  // drawn whole when it is shown.
   virtual void Invalidate();
 
   // Hands a message straight to WndProc and gives its result.

@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "ActiveForm.h"
 #include "Application.h"
 
 #include <cstddef>
@@ -89,6 +90,7 @@ void TForm::WndProc(TMessage& Message) {
 
 void TForm::WMActivate(TMessage& Message) {
   const HWND window = WindowHandle();
+  FormActivationChanged(window, LOWORD(Message.WParam) != WA_INACTIVE);
   if (LOWORD(Message.WParam) == WA_INACTIVE) {
     const HWND focus = GetFocus();
     if (focus && IsChild(window, focus)) FLastFocus = focus;

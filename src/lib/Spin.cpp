@@ -65,7 +65,7 @@ TrmTimeSpinEdit::TrmTimeSpinEdit(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 97, 21);
 }
 
-TTime TrmTimeSpinEdit::Value() const {
+TTime TrmTimeSpinEdit::PickerValue() const {
   if (!HandleAllocated()) return FValue;
   SYSTEMTIME time{};
   if (SendMessageA(AllocatedHandle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time)) !=
@@ -75,7 +75,7 @@ TTime TrmTimeSpinEdit::Value() const {
 }
 
 void TrmTimeSpinEdit::SetValue(TTime Value) {
-  const TTime before = TrmTimeSpinEdit::Value();
+  const TTime before = FValue;
   FValue = WholeSeconds(Value);
   if (HandleAllocated()) {
     SYSTEMTIME time = PickerTime(FValue);
@@ -126,7 +126,7 @@ bool TrmTimeSpinEdit::Reflected(TMessage& Message) {
   if (Message.Msg != WM_NOTIFY ||
       reinterpret_cast<const NMHDR*>(Message.LParam)->code != DTN_DATETIMECHANGE)
     return false;
-  const TTime now = Value();
+  const TTime now = PickerValue();
   if (now != FValue) {
     FValue = now;
     Raise(FOnChange, this);

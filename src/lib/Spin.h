@@ -10,8 +10,10 @@ class TrmTimeSpinEdit : public TWinControl {
 public:
   explicit TrmTimeSpinEdit(TComponent* AOwner);
 
-  // The time of day in whole seconds.
-  TTime Value() const;
+  // The time of day in whole seconds. The editor keeps it from its own sets
+  // and from the picker's notice of each change the user makes, so reading it
+  // asks the picker nothing.
+  TTime Value() const { return FValue; }
   // Keeps the hours, minutes and seconds of Value, milliseconds dropped, and
   // raises OnChange when that changes the text.
   void SetValue(TTime Value);
@@ -40,6 +42,8 @@ protected:
   bool Reflected(TMessage& Message) override;
 
 private:
+  // The time the picker shows, or Value while it shows none.
+  TTime PickerValue() const;
   void ApplyFormat();
   void ApplyEditorLock();
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 
+#include "ClockPixels.h"
 #include "clock/rmClock.h"
 
 namespace {
@@ -107,6 +108,18 @@ TEST_F(ClockRepaintTest, ParentWindowShowsTheRepaintedClockAtItsBounds) {
   EXPECT_EQ(face, ColorToRGB(clSkyBlue));
   EXPECT_EQ(twelve, ColorToRGB(clWindowFrame));
   EXPECT_EQ(beside, ColorToRGB(clBtnFace));
+}
+
+TEST_F(ClockRepaintTest, TimeSetWhileTheParentIsHiddenShowsAsSoonAsItIsShown) {
+  const TTime later = EncodeTime(9, 40, 0, 0);
+  ASSERT_GT(PixelDifferences(PaintedClockPixels(*Clock, later),
+                             PaintedClockPixels(*Clock, Clock->Time())),
+            0u);
+  ShowWindow(Parent->Handle(), SW_HIDE);
+  Clock->SetTime(later);
+  ShowWindow(Parent->Handle(), SW_SHOWNOACTIVATE);
+  UpdateWindow(Parent->Handle());
+  EXPECT_EQ(PixelDifferences(ShownClockPixels(*Clock), PaintedClockPixels(*Clock, later)), 0u);
 }
 
 }  // namespace

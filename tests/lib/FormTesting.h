@@ -1,5 +1,6 @@
-// Helpers of the form and control tests: reports caught instead of shown, and
-// the message pump run until something has happened.
+// Helpers of the form and control tests: reports caught instead of shown, the
+// message pump run until something has happened, and an application's own
+// message loop run over the messages posted so far.
 #pragma once
 
 #include <windows.h>
@@ -32,6 +33,40 @@ bool PumpUntil(TDone Done, DWORD LimitMs = 10000) {
     Application->ProcessMessages();
   }
   return Done();
+}
+
+// Ends an application's message loop when the message Stop reaches it.
+class TLoopStopper : public TWindowTarget {
+public:
+  static constexpr UINT Stop = WM_APP + 31;
+
+  explicit TLoopStopper(TApplication& App) : FApp(App) {
+    RegisterBoundClass("HushvaleTestLoopStopper");
+    TWindowSpec spec{"HushvaleTestLoopStopper"};
+    spec.Style = WS_POPUP;
+    FWindow = CreateBoundWindow(*this, spec);
+  }
+
+  HWND Handle() const { return FWindow.get(); }
+
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == Stop)
+      FApp.Terminate();
+    else
+      DefaultHandler(Message);
+  }
+
+private:
+  TApplication& FApp;
+  TWindowHandle FWindow;
+};
+
+// Runs App's message loop (Run) over the messages posted before the call: one
+// posted behind them ends it.
+inline void RunOverPostedMessages(TApplication& App) {
+  TLoopStopper stopper(App);
+  PostMessageA(stopper.Handle(), TLoopStopper::Stop, 0, 0);
+  App.Run();
 }
 
 inline std::string WindowText(HWND Window) {

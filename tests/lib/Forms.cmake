@@ -8,5 +8,5 @@ hushvale_test(forms_tests
   LIBS hv_lib comctl32)
 
 hushvale_test(forms_focus_tests SERIAL
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FormFocusTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/FormFocusTest.cpp ${CMAKE_CURRENT_LIST_DIR}/LoopDialogKeysTest.cpp
   LIBS hv_lib)

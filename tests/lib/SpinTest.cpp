@@ -74,6 +74,55 @@ TEST_F(SpinTest, TimeValueKeepsWholeSecondsBeforeAndAfterTheWindowIsMade) {
   EXPECT_EQ(shown.wSecond, 59);
 }
 
+// Counts the messages sent to one window of this thread while it lives.
+class TSentMessages {
+public:
+  explicit TSentMessages(HWND Window)
+      : FWindow(Window),
+        FHook(SetWindowsHookExA(WH_CALLWNDPROC, Count, nullptr, GetCurrentThreadId())) {
+    Current() = this;
+  }
+  TSentMessages(const TSentMessages&) = delete;
+  TSentMessages& operator=(const TSentMessages&) = delete;
+  ~TSentMessages() {
+    UnhookWindowsHookEx(FHook);
+    Current() = nullptr;
+  }
+
+  bool Hooked() const { return FHook != nullptr; }
+  int Sent() const { return FSent; }
+
+private:
+  static TSentMessages*& Current() {
+    static TSentMessages* current = nullptr;
+    return current;
+  }
+  static LRESULT CALLBACK Count(int Code, WPARAM WParam, LPARAM LParam) {
+    TSentMessages* counter = Current();
+    if (Code == HC_ACTION && counter &&
+        reinterpret_cast<const CWPSTRUCT*>(LParam)->hwnd == counter->FWindow)
+      ++counter->FSent;
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+  }
+
+  HWND FWindow;
+  HHOOK FHook;
+  int FSent = 0;
+};
+
+TEST_F(SpinTest, ReadingTheTimeAsksThePickerNothing) {
+  TrmTimeSpinEdit* edit = PutTimeEdit();
+  edit->SetValue(EncodeTime(6, 5, 4, 0));
+  TSentMessages sent(edit->Handle());
+  ASSERT_TRUE(sent.Hooked());
+  EXPECT_EQ(edit->Value(), EncodeTime(6, 5, 4, 0));
+  EXPECT_EQ(edit->Value(), EncodeTime(6, 5, 4, 0));
+  EXPECT_EQ(sent.Sent(), 0);
+  SYSTEMTIME shown{};
+  SendMessageA(edit->Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown));
+  EXPECT_EQ(sent.Sent(), 1) << "the count misses what is sent";
+}
+
 TEST_F(SpinTest, ProgramSetRaisesOnChangeOnlyWhenTheTextChanges) {
   TrmTimeSpinEdit* edit = PutTimeEdit();
   edit->SetValue(EncodeTime(12, 0, 0, 0));

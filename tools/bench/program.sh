@@ -7,7 +7,8 @@
 stage_program() {
   local build=$1 folder=$2
   cmake --build "$build" -j "$hushvale_jobs" \
-    --target bench_startup bench_memory bench_idle bench_minimal_tray bench_idle_floor >/dev/null
+    --target bench_startup bench_memory bench_idle bench_requests bench_minimal_tray \
+    bench_idle_floor >/dev/null
   local exe=${HUSHVALE_EXE:-}
   if [ -z "$exe" ]; then
     cmake --build "$build" -j "$hushvale_jobs" --target hushvale >/dev/null ||

@@ -105,7 +105,11 @@ hushvale_start_wine() {
   # In a session of its own, so that a signal to the caller's process group
   # (Ctrl-C, a CI timeout) leaves the server alive for the stop to end the
   # prefix's processes through it.
-  setsid wineserver -f -p </dev/null >"$env_dir/wineserver.log" 2>&1 &
+  # HUSHVALE_WINESERVER_TRACE=1 has the server log every request it serves
+  # (-d1) to its log, for a benchmark to count them.
+  local trace=()
+  [ "${HUSHVALE_WINESERVER_TRACE:-}" = 1 ] && trace=(-d1)
+  setsid wineserver -f -p "${trace[@]}" </dev/null >"$env_dir/wineserver.log" 2>&1 &
   hushvale_pids+=($!)
   wineboot -i </dev/null >"$env_dir/wineboot.log" 2>&1
   hushvale_install_wine_fonts "$WINEPREFIX"

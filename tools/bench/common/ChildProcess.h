@@ -20,6 +20,7 @@ public:
   // Waits until the process first waits for input in its message loop.
   bool WaitUntilIdle(DWORD TimeoutMs) const;
   bool Running() const;
+  DWORD ProcessId() const { return FProcessId; }
 
   // User plus kernel time of the whole process so far, in milliseconds, as
   // GetProcessTimes tells it. Wine's answer for another process hardly moves.
