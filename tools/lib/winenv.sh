@@ -137,10 +137,11 @@ start_windows_environment() {
 # still on its way into Wine's loader, and later waits for good on a server
 # that is gone: each is ended by its pid, found by the prefix in its
 # environment. A process still being started may not show the prefix yet,
-# so the prefix counts as empty only once it has stayed empty for a second.
+# so the prefix counts as empty only once it has stayed empty for two
+# seconds (one second let a driver host through once in a loaded run).
 hushvale_end_stragglers() {
   local prefix=$1 quiet=0 tries=300 left
-  while [ "$quiet" -lt 10 ]; do
+  while [ "$quiet" -lt 20 ]; do
     if [ "$tries" -eq 0 ]; then
       echo "processes of $prefix outlived the stop: ${left[*]}" >&2
       return 0
