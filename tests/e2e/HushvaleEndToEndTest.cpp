@@ -81,6 +81,19 @@ bool StaysUp(HWND Report) {
   return !WaitUntil([&] { return !IsWindow(Report); }, 3s);
 }
 
+// The program's report box, once it is up and its text holds Expected;
+// nullptr, with the failure told, when none comes.
+HWND ReportHolding(const TRunningProgram& Program, const std::string& Expected) {
+  HWND report = nullptr;
+  if (!WaitUntil([&] { return (report = Program.ReportBox()) != nullptr; })) {
+    ADD_FAILURE() << "no report came";
+    return nullptr;
+  }
+  const std::string text = TRunningProgram::ReportText(report);
+  EXPECT_NE(text.find(Expected), std::string::npos) << text;
+  return report;
+}
+
 class HushvaleTest : public ::testing::Test {
 protected:
   void SetUp() override { WriteTimesFarFromNow(Copy); }
@@ -184,11 +197,8 @@ TEST(HushvaleWithoutSoundTest, MixerFailureAtStartIsReportedOnceAndTheProgramGoe
   TNoSoundDrivers noSound(copy.Name() + ".exe");
   WriteTimesFarFromNow(copy);
   TRunningProgram program(copy);
-  HWND report = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (report = program.ReportBox()) != nullptr; }))
-      << "no report of the failed mute";
-  EXPECT_NE(program.ReportText(report).find("SetMasterMuteValue failure"), std::string::npos)
-      << program.ReportText(report);
+  const HWND report = ReportHolding(program, "SetMasterMuteValue failure");
+  ASSERT_NE(report, nullptr) << "no report of the failed mute";
   PostMessageA(report, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(report); })) << "the report stayed after OK";
 
@@ -240,11 +250,8 @@ TEST_F(HushvaleTest, SecondStartsReportStaysUntilOkThenItEndsAndTheFirstGoesOn) 
   WriteTimesFarFromNow(secondCopy);
 
   TRunningProgram second(secondCopy);
-  HWND report = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (report = second.ReportBox()) != nullptr; }))
-      << "no report of the failed mute";
-  EXPECT_NE(second.ReportText(report).find("SetMasterMuteValue failure"), std::string::npos)
-      << second.ReportText(report);
+  const HWND report = ReportHolding(second, "SetMasterMuteValue failure");
+  ASSERT_NE(report, nullptr) << "no report of the failed mute";
   ASSERT_TRUE(StaysUp(report)) << "the report closed before the user could read it";
   EXPECT_FALSE(second.WaitForExit(0ms)) << "the second instance ended with its report up";
 
@@ -307,11 +314,8 @@ TEST_P(UnwritableSettingsTest, ReportOfTheFailedSaveStaysUntilOkThenTheProgramEn
   ASSERT_TRUE(folder.Made());
 
   GetParam().End(program);
-  HWND report = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (report = program.ReportBox()) != nullptr; }, 10s))
-      << "no report of the failed save";
-  const std::string text = program.ReportText(report);
-  EXPECT_NE(text.find("Unable to write to " + Copy.SettingsPath()), std::string::npos) << text;
+  const HWND report = ReportHolding(program, "Unable to write to " + Copy.SettingsPath());
+  ASSERT_NE(report, nullptr) << "no report of the failed save";
   ASSERT_TRUE(StaysUp(report)) << "the report closed before the user could read it";
   EXPECT_FALSE(program.WaitForExit(0ms)) << "the program ended with its report up";
 
