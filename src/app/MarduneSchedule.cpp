@@ -32,14 +32,15 @@ void TSoundSchedule::Start(TLocalSeconds Now) {
 void TSoundSchedule::StartFrom(TLocalSeconds Now, std::optional<TScheduleEdge> Given) {
   Start(Now - 1);
   FGiven = Given;
-  FGivenAt = Now;
 }
 
 std::vector<TScheduleEdge> TSoundSchedule::Step(TLocalSeconds Now, TTime Off, TTime On) {
   const TLocalSeconds previous = FPrevious;
   const bool started = FStarted;
   const std::optional<TScheduleEdge> given = FGiven;
-  const TLocalSeconds givenAt = FGivenAt;
+  // Set only until the first tick after StartFrom, which left the previous
+  // second just before the start's own.
+  const TLocalSeconds givenAt = previous + 1;
   Start(Now);
   std::vector<TScheduleEdge> due;
   if (!started || Off == On) return due;

@@ -46,5 +46,4 @@ private:
   TLocalSeconds FPrevious = 0;
   // The edge that the start gave in its own second, until the first tick.
   std::optional<TScheduleEdge> FGiven;
-  TLocalSeconds FGivenAt = 0;
 };
