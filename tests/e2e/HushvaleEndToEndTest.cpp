@@ -94,6 +94,18 @@ HWND ReportHolding(const TRunningProgram& Program, const std::string& Expected) 
   return report;
 }
 
+// Report stays up while Program runs on, and OK then ends Program within
+// ExitWait, with exit code 0.
+void ExpectReportStaysUntilOkThenTheProgramEnds(const TRunningProgram& Program, HWND Report,
+                                                std::chrono::milliseconds ExitWait) {
+  ASSERT_TRUE(StaysUp(Report)) << "the report closed before the user could read it";
+  EXPECT_FALSE(Program.WaitForExit(0ms)) << "the program ended with its report up";
+  PostMessageA(Report, WM_COMMAND, IDOK, 0);
+  DWORD code = 1;
+  ASSERT_TRUE(Program.WaitForExit(ExitWait, &code)) << "the program kept running after OK";
+  EXPECT_EQ(code, 0u);
+}
+
 class HushvaleTest : public ::testing::Test {
 protected:
   void SetUp() override { WriteTimesFarFromNow(Copy); }
@@ -252,13 +264,8 @@ TEST_F(HushvaleTest, SecondStartsReportStaysUntilOkThenItEndsAndTheFirstGoesOn) 
   TRunningProgram second(secondCopy);
   const HWND report = ReportHolding(second, "SetMasterMuteValue failure");
   ASSERT_NE(report, nullptr) << "no report of the failed mute";
-  ASSERT_TRUE(StaysUp(report)) << "the report closed before the user could read it";
-  EXPECT_FALSE(second.WaitForExit(0ms)) << "the second instance ended with its report up";
-
-  PostMessageA(report, WM_COMMAND, IDOK, 0);
-  DWORD code = 1;
-  ASSERT_TRUE(second.WaitForExit(15s, &code)) << "the second instance kept running after OK";
-  EXPECT_EQ(code, 0u);
+  ExpectReportStaysUntilOkThenTheProgramEnds(second, report, 15s);
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(first.MainWindow()) != FALSE; }, 5s))
       << "the first instance was not brought forward";
   EXPECT_FALSE(first.WaitForExit(0ms));
@@ -316,13 +323,7 @@ TEST_P(UnwritableSettingsTest, ReportOfTheFailedSaveStaysUntilOkThenTheProgramEn
   GetParam().End(program);
   const HWND report = ReportHolding(program, "Unable to write to " + Copy.SettingsPath());
   ASSERT_NE(report, nullptr) << "no report of the failed save";
-  ASSERT_TRUE(StaysUp(report)) << "the report closed before the user could read it";
-  EXPECT_FALSE(program.WaitForExit(0ms)) << "the program ended with its report up";
-
-  PostMessageA(report, WM_COMMAND, IDOK, 0);
-  DWORD code = 1;
-  ASSERT_TRUE(program.WaitForExit(10s, &code)) << "the program kept running after OK";
-  EXPECT_EQ(code, 0u);
+  ExpectReportStaysUntilOkThenTheProgramEnds(program, report, 10s);
 }
 
 INSTANTIATE_TEST_SUITE_P(
