@@ -75,6 +75,15 @@ void WriteTimesFarFromNow(const TProgramCopy& Copy) {
   Copy.WriteSetting("Time", "SoundOn", TimeText(now + 5 * 3600));
 }
 
+// A copy of the program under a name of its own, for which Wine has no sound
+// drivers: it finds no sound device, and its mute at start fails.
+struct TCopyWithoutSound {
+  TCopyWithoutSound() { WriteTimesFarFromNow(Copy); }
+
+  TProgramCopy Copy{"hushvale-without-sound"};
+  TNoSoundDrivers NoSound{Copy.Name() + ".exe"};
+};
+
 // Waits while Report stays up, for long enough that a user would read it;
 // false when it closed by itself before.
 bool StaysUp(HWND Report) {
@@ -204,11 +213,8 @@ TEST_F(HushvaleTest, StartAfterTheFirstWasKilledRunsNormally) {
 }
 
 TEST(HushvaleWithoutSoundTest, MixerFailureAtStartIsReportedOnceAndTheProgramGoesOn) {
-  // Without sound drivers there is no sound device: the mute at start fails.
-  TProgramCopy copy("hushvale-without-sound");
-  TNoSoundDrivers noSound(copy.Name() + ".exe");
-  WriteTimesFarFromNow(copy);
-  TRunningProgram program(copy);
+  const TCopyWithoutSound withoutSound;
+  TRunningProgram program(withoutSound.Copy);
   const HWND report = ReportHolding(program, "SetMasterMuteValue failure");
   ASSERT_NE(report, nullptr) << "no report of the failed mute";
   PostMessageA(report, WM_COMMAND, IDOK, 0);
@@ -255,13 +261,10 @@ TEST_F(HushvaleTest, SecondStartsReportStaysUntilOkThenItEndsAndTheFirstGoesOn) 
   TRunningProgram first(Copy);
   WaitUntilStarted(first);
   ASSERT_FALSE(IsWindowVisible(first.MainWindow()));
-  // The same program from a copy of another name, which finds no sound device:
-  // its mute at start fails while it ends as the second instance.
-  TProgramCopy secondCopy("hushvale-without-sound");
-  TNoSoundDrivers noSound(secondCopy.Name() + ".exe");
-  WriteTimesFarFromNow(secondCopy);
-
-  TRunningProgram second(secondCopy);
+  // The same program from another copy: its mute at start fails while it
+  // ends as the second instance.
+  const TCopyWithoutSound withoutSound;
+  TRunningProgram second(withoutSound.Copy);
   const HWND report = ReportHolding(second, "SetMasterMuteValue failure");
   ASSERT_NE(report, nullptr) << "no report of the failed mute";
   ExpectReportStaysUntilOkThenTheProgramEnds(second, report, 15s);
